@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of a run without any window: the fixed messages of the start, the choice of the language
 // shell, the loading of the shell and of the task register. The main window and `zep` both use it.
+#include "common/outcome.h"
 #include "shell/shell_file.h"
 #include "shell/task_register.h"
 #include "shell/workspace.h"
@@ -23,11 +24,21 @@ struct LoadedShell {
     ShellTables tables;
 };
 
-// Loads a shell; on failure returns the message to show (the file is damaged or lacks entries).
-struct ShellLoadResult {
-    std::optional<LoadedShell> shell;
-    std::string error;
+// Why the start cannot go on with a shell.
+enum class StartupRefusal {
+    ShellUnreadable,    // the shell file is damaged; subject: the reader's message
+    ShellIncomplete,    // subject: the shell file's path; items: the entries it lacks
+    MissingChosenShell, // the chosen shell file is not in Shells; subject: its file name
 };
+
+// The refusal as the fixed English message shown at the start (no shell speaks yet):
+//   ShellUnreadable     the reader's message
+//   ShellIncomplete     The language shell file "path" is incomplete: it lacks A, B. The program ...
+//   MissingChosenShell  missing_chosen_shell_message(file name)
+std::string startup_refusal_text(const Refusal<StartupRefusal>& refusal);
+
+// Loads a shell; refused when the file is damaged or lacks entries.
+using ShellLoadResult = Outcome<StartupRefusal, LoadedShell>;
 ShellLoadResult load_program_shell(const ShellFileRef& ref);
 
 // The language selection list: display name of every shell file (a file whose head cannot be read is
@@ -36,10 +47,8 @@ std::vector<std::string> shell_display_names(const std::vector<ShellFileRef>& sh
 
 // The choice made in the language selection dialog: the extension is the first three characters of the
 // display name, and "Shell (ZEP 2.2).<ext>" must exist in Shells.
-struct LanguageChoice {
-    std::optional<ShellFileRef> file;
-    std::string error; // missing_chosen_shell_message when the file is not there
-};
+// Refused (MissingChosenShell) when the file is not there.
+using LanguageChoice = Outcome<StartupRefusal, ShellFileRef>;
 LanguageChoice resolve_language_choice(const Workspace& ws, const std::string& displayName);
 
 // Opens the register of a workspace. A missing file is replaced by an empty register (and said in
