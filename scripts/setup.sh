@@ -10,6 +10,7 @@ ZEP_PACKAGES=(
   libclang-rt-14-dev llvm-14
   xvfb xauth poppler-utils fonts-dejavu-core
   qt6-translations-l10n
+  libgraphviz-dev qt6-svg-dev
 )
 
 zep_missing_packages() {
