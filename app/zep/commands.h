@@ -62,10 +62,25 @@ std::optional<ViewArgs> parse_view_args(const std::vector<std::string>& args, Vi
 // The spreadsheet export of the solution or task view as an .xlsx workbook (export_command.cpp).
 int cmd_export(const Options& o);
 
+// The drawing commands draw with Qt, which `zep` does not load: they run in zep_draw, the command tool
+// built with the drawing part beside it (where the desktop program is built, ZEP_WITH_PRINT), and `zep`
+// hands such a command over to it, arguments and all. A new drawing command takes three lines: its
+// cmd_* declared below, its file added to zep_draw's sources in app/CMakeLists.txt, and
+// `{"name", ZEP_DRAWN(cmd_name)},` beside print in main.cpp's command table.
+#ifdef ZEP_DRAWING_PART
+#define ZEP_DRAWN(command) command
+#else
+#define ZEP_DRAWN(command) nullptr
+#endif
+
 #ifdef ZEP_WITH_PRINT
 // The printout of the solution or task view as a PDF file (print_command.cpp, with the desktop program).
 int cmd_print(const Options& o);
 #endif
+
+// Replaces this process with zep_draw of the program folder, given the same arguments; returns only
+// when it cannot be started, with the exit status 1 after saying why (drawing_program.cpp).
+int run_in_drawing_program(char** argv);
 
 // The exact optimum beside the optimiser's answer, and the exact time-cost curve (exact_commands.cpp).
 int cmd_exact(const Options& o);

@@ -71,12 +71,21 @@ int main(int argc, char** argv) {
     // stream stops printing.
     std::signal(SIGPIPE, SIG_IGN);
     const std::map<std::string, int (*)(const Options&)> commands = {
-        {"build", cmd_build},         {"dump", cmd_dump},           {"list", cmd_list},
-        {"shell", cmd_shell},         {"show", cmd_show},           {"solve", cmd_solve},
-        {"hand-over", cmd_hand_over}, {"take-over", cmd_take_over}, {"delete", cmd_delete},
-        {"exact", cmd_exact},         {"frontier", cmd_frontier},   {"export", cmd_export},
+        {"build", cmd_build},
+        {"dump", cmd_dump},
+        {"list", cmd_list},
+        {"shell", cmd_shell},
+        {"show", cmd_show},
+        {"solve", cmd_solve},
+        {"hand-over", cmd_hand_over},
+        {"take-over", cmd_take_over},
+        {"delete", cmd_delete},
+        {"exact", cmd_exact},
+        {"frontier", cmd_frontier},
+        {"export", cmd_export},
 #ifdef ZEP_WITH_PRINT
-        {"print", cmd_print},
+        // The drawing commands: run by zep_draw, handed to it by zep (commands.h).
+        {"print", ZEP_DRAWN(cmd_print)},
 #endif
     };
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
@@ -88,6 +97,8 @@ int main(int argc, char** argv) {
         std::cerr << "zep: unknown command \"" << argv[1] << "\"\n" << usage();
         return 2;
     }
+    if (!it->second)
+        return run_in_drawing_program(argv);
     Options o;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];

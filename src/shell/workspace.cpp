@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 
 namespace zep {
 
-fs::path executable_folder() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return fs::current_path();
-    return exe.parent_path();
-}
-
 namespace {
 
 // A file of the shipped workspace copied in whole or not at all, so that a process that seeds the same

@@ -1,5 +1,6 @@
 #pragma once
 // Opening a workspace: the folder of a run, seeded when it is missing or empty, and the shells in it.
+#include "common/on_demand_library.h" // executable_folder()
 #include "common/workspace_layout.h"
 
 #include <filesystem>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace zep {
-
-// The folder of the running executable.
-std::filesystem::path executable_folder();
 
 // The workspace of a run: `--workspace DIR` when given, else the executable's folder, or the user's own
 // workspace when the user may not write there (user_workspace.h). A missing or empty DIR is seeded

@@ -18,9 +18,11 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}${err}")
 endif()
 set(installed bin/zep share/icons/hicolor/scalable/apps/lite_kort_zep.svg lib/lite_kort_zep/System/Protocol.opt
-    "lib/lite_kort_zep/Shells/Shell (ZEP 2.2).eng" lib/lite_kort_zep/Data/zep_DEMR01_out.dat)
+    "lib/lite_kort_zep/Shells/Shell (ZEP 2.2).eng" lib/lite_kort_zep/Data/zep_DEMR01_out.dat
+    lib/lite_kort_zep/libzep_mip.so lib/lite_kort_zep/libzep_workbook_reader.so
+    lib/lite_kort_zep/libzep_workbook_writer.so)
 if(GUI)
-  list(APPEND installed bin/lite_kort_zep share/applications/lite_kort_zep.desktop)
+  list(APPEND installed bin/lite_kort_zep share/applications/lite_kort_zep.desktop lib/lite_kort_zep/zep_draw)
 endif()
 foreach(f IN LISTS installed)
   if(NOT EXISTS "${prefix}/${f}")
@@ -36,7 +38,8 @@ endif()
 
 file(CHMOD_RECURSE "${prefix}/lib/lite_kort_zep" FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-file(GLOB programs "${prefix}/lib/lite_kort_zep/zep" "${prefix}/lib/lite_kort_zep/lite_kort_zep")
+file(GLOB programs "${prefix}/lib/lite_kort_zep/zep" "${prefix}/lib/lite_kort_zep/zep_draw"
+     "${prefix}/lib/lite_kort_zep/lite_kort_zep")
 file(CHMOD ${programs} PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(MAKE_DIRECTORY "${xdg}" "${other}")
 file(CHMOD "${xdg}" "${other}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
@@ -84,6 +87,19 @@ if(NOT out MATCHES "\nDEME03 +handed over ")
 endif()
 if(NOT EXISTS "${own}/Solving/zep_DEME03_in.dat")
   message(FATAL_ERROR "the hand-over did not reach the user's Solving folder")
+endif()
+
+# The parts loaded on demand are found in the program folder: the workbook writer, and the drawing
+# part where the windows are built.
+run_installed("${prefix}/bin/zep" export DEMR01 "${other}/DEMR01.xlsx" --lang eng)
+if(NOT EXISTS "${other}/DEMR01.xlsx")
+  message(FATAL_ERROR "the installed zep exported no workbook:\n${out}")
+endif()
+if(GUI)
+  run_installed("${prefix}/bin/zep" print DEMR01 "${other}/DEMR01.pdf" --lang eng)
+  if(NOT EXISTS "${other}/DEMR01.pdf")
+    message(FATAL_ERROR "the installed zep printed nothing:\n${out}")
+  endif()
 endif()
 
 run_installed("${prefix}/bin/zep" list --workspace "${other}/ws" --lang eng)
