@@ -4,8 +4,11 @@
 #include "common/task_texts.h"
 #include "common/utf8.h"
 #include "task/task_record.h"
+#include "task/typed_number.h"
+#include "views/numeric_cell.h"
 #include "views/view_text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <xlsxwriter.h>
 
@@ -39,7 +42,9 @@ std::vector<std::vector<std::string>> parameter_sheet(const TaskRecord& rec, con
     const bool nested = h.nestedChainCount > 0;
     const bool resources = h.has_unavailable_resources();
     std::vector<std::vector<std::string>> rows;
-    if (nested && !resources) {
+    // With nested chains and no unavailable resources, and in the second-level mode, the view's rows
+    // are the import's layout as they stand.
+    if ((nested && !resources) || second_level_mode(rec)) {
         for (const ListRow& r : view.taskRows)
             rows.push_back(list_row(r));
         return rows;
@@ -55,14 +60,6 @@ std::vector<std::vector<std::string>> parameter_sheet(const TaskRecord& rec, con
     std::size_t next = 13;
     if (next < view.taskRows.size() && is_one_path_row(rec, view.taskRows[next], t))
         ++next;
-    if (second_level_mode(rec)) {
-        // The second-level rows of the view become the list the import reads.
-        rows.push_back({view_text(t, ViewText::ThresholdCount), std::to_string(rec.thresholds.size())});
-        for (std::size_t i = 0; i < rec.thresholds.size(); ++i)
-            rows.push_back({"  <" + std::to_string(i + 1) + ">", number(rec.thresholds[i] * h.tact, sep)});
-        while (next < view.taskRows.size() && view.taskRows[next].key.find("---") != 0)
-            ++next;
-    }
     for (; next < view.taskRows.size(); ++next)
         rows.push_back(list_row(view.taskRows[next]));
     return rows;
@@ -117,7 +114,8 @@ ExportSheet variant_sheet(const TaskRecord& rec, const TaskViewContent& view, co
                           const std::vector<std::vector<VariantMark>>* marks) {
     const bool resources = rec.header.has_unavailable_resources();
     ExportSheet sheet;
-    sheet.name = "4";
+    sheet.name = view_text(t, ViewText::SheetVariants);
+    sheet.textColumns = {2, 4}; // the operation's name, the variant's essence
     const std::vector<std::string>& labels = view.columnLabels;
     // The view's labels: 286, 215, 280, 214, 274, 438, [172, 352 (*)], time, cost, mark.
     std::vector<std::string> caption = {labels[0], labels[2], labels[3], labels[4], labels[5]};
@@ -159,50 +157,103 @@ ExportSheet variant_sheet(const TaskRecord& rec, const TaskViewContent& view, co
     return sheet;
 }
 
-void write_cells(lxw_worksheet* ws, const ExportSheet& sheet, lxw_workbook* book) {
-    std::vector<std::pair<std::uint32_t, lxw_format*>> formats;
-    auto format_of = [&](std::uint32_t colour) {
-        for (auto& [c, f] : formats)
-            if (c == colour)
-                return f;
-        lxw_format* f = workbook_add_format(book);
-        format_set_bg_color(f, colour);
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        formats.push_back({colour, f});
-        return f;
-    };
-    std::size_t widest = 0;
-    for (std::size_t r = 0; r < sheet.cells.size(); ++r) {
-        lxw_format* rowFormat = nullptr;
-        for (const auto& [row, colour] : sheet.rowColours)
-            if (row == static_cast<int>(r))
-                rowFormat = format_of(colour);
-        const std::vector<std::string>& cells = sheet.cells[r];
-        const std::size_t columns =
-            rowFormat ? std::max<std::size_t>(cells.size(), sheet.colouredColumns) : cells.size();
-        widest = std::max(widest, cells.size());
-        for (std::size_t c = 0; c < columns; ++c) {
-            const std::string text = c < cells.size() ? cells[c] : std::string();
-            if (text.empty()) {
-                if (rowFormat)
-                    worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                          rowFormat);
-                continue;
-            }
-            worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.c_str(),
-                                   rowFormat);
+// The formats of one sheet: a row colour (0 for none) and a number of decimals (-1 for a text).
+class CellFormats {
+public:
+    explicit CellFormats(lxw_workbook* book) : book_(book) {}
+
+    lxw_format* of(std::uint32_t colour, int decimals) {
+        if (colour == 0 && decimals < 0)
+            return nullptr;
+        for (const Entry& e : formats_)
+            if (e.colour == colour && e.decimals == decimals)
+                return e.format;
+        lxw_format* f = workbook_add_format(book_);
+        if (colour != 0) {
+            format_set_bg_color(f, colour);
+            format_set_pattern(f, LXW_PATTERN_SOLID);
         }
+        if (decimals >= 0)
+            format_set_num_format(f, decimals == 0 ? "0" : ("0." + std::string(decimals, '0')).c_str());
+        formats_.push_back({colour, decimals, f});
+        return f;
     }
-    // Columns as wide as their texts, within reason.
+
+private:
+    struct Entry {
+        std::uint32_t colour;
+        int decimals;
+        lxw_format* format;
+    };
+    lxw_workbook* book_;
+    std::vector<Entry> formats_;
+};
+
+bool keeps_text(const ExportSheet& sheet, std::size_t row, std::size_t column) {
+    const int r = static_cast<int>(row), c = static_cast<int>(column);
+    return std::find(sheet.textColumns.begin(), sheet.textColumns.end(), c) != sheet.textColumns.end() ||
+           std::find(sheet.textCells.begin(), sheet.textCells.end(), std::pair{r, c}) !=
+               sheet.textCells.end();
+}
+
+bool is_rule(const std::string& text) {
+    return text.find("----") != std::string::npos || text.find("////") != std::string::npos;
+}
+
+// Columns as wide as their texts (the rules of dashes and slashes aside), within reason.
+void fit_columns(lxw_worksheet* ws, const ExportSheet& sheet) {
+    std::size_t widest = 0;
+    for (const auto& row : sheet.cells)
+        widest = std::max(widest, row.size());
     for (std::size_t c = 0; c < widest; ++c) {
         std::size_t chars = 6;
         for (const auto& row : sheet.cells)
-            if (c < row.size() && row[c].find("----") == std::string::npos &&
-                row[c].find("////") == std::string::npos)
+            if (c < row.size() && !is_rule(row[c]))
                 chars = std::max(chars, utf8_length(row[c]));
         worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                              static_cast<double>(std::min<std::size_t>(chars + 2, 60)), nullptr);
     }
+}
+
+void write_cells(lxw_worksheet* ws, const ExportSheet& sheet, lxw_workbook* book, char separator) {
+    CellFormats formats(book);
+    for (std::size_t r = 0; r < sheet.cells.size(); ++r) {
+        std::uint32_t colour = 0;
+        for (const auto& [row, c] : sheet.rowColours)
+            if (row == static_cast<int>(r))
+                colour = c;
+        const std::vector<std::string>& cells = sheet.cells[r];
+        const std::size_t columns =
+            colour != 0 ? std::max<std::size_t>(cells.size(), sheet.colouredColumns) : cells.size();
+        const auto at_row = static_cast<lxw_row_t>(r);
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string text = c < cells.size() ? cells[c] : std::string();
+            const auto at_column = static_cast<lxw_col_t>(c);
+            const std::optional<NumericCell> number =
+                keeps_text(sheet, r, c) ? std::nullopt : numeric_cell(text, separator);
+            if (number)
+                worksheet_write_number(ws, at_row, at_column, number->value,
+                                       formats.of(colour, number->decimals));
+            else if (!text.empty())
+                worksheet_write_string(ws, at_row, at_column, text.c_str(), formats.of(colour, -1));
+            else if (colour != 0)
+                worksheet_write_blank(ws, at_row, at_column, formats.of(colour, -1));
+        }
+    }
+    fit_columns(ws, sheet);
+    if (sheet.frozenRows > 0)
+        worksheet_freeze_panes(ws, static_cast<lxw_row_t>(sheet.frozenRows), 0);
+}
+
+// A shell text as a sheet name: without the characters a sheet name cannot hold, at most 31 characters.
+std::string sheet_name(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        name += std::string_view("[]:*?/\\").find(c) == std::string_view::npos ? c : ' ';
+    name = std::string(trim_blanks(name));
+    if (utf8_length(name) > 31)
+        name = utf8_prefix(name, 31);
+    return name;
 }
 
 } // namespace
@@ -225,9 +276,10 @@ std::vector<std::vector<VariantMark>> derived_marks(const TaskRecord& rec, const
     return marks;
 }
 
-ExportWorkbook solution_workbook(const SolutionViewContent& view) {
+ExportWorkbook solution_workbook(const SolutionViewContent& view, int variant, const ShellTables& shell,
+                                 char separator) {
     ExportSheet sheet;
-    sheet.name = "1";
+    sheet.name = view_text(shell, ViewText::SheetSolutionVariant) + " " + std::to_string(variant);
     for (const ListRow& r : view.taskRows)
         sheet.cells.push_back(list_row(r));
     for (const ListRow& r : view.variantRows)
@@ -237,26 +289,38 @@ ExportWorkbook solution_workbook(const SolutionViewContent& view) {
         runs.push_back(std::string(n, '/'));
     sheet.cells.push_back(runs);
     sheet.cells.push_back(view.columnLabels);
-    for (const GridRow& r : view.grid)
+    // The grid's heading row stands under some thirty parameter rows: a frozen pane down to it would
+    // hold them all on the screen and leave the grid a few rows, so this sheet freezes none.
+    sheet.frozenRows = 0;
+    for (const GridRow& r : view.grid) {
+        // The chain's name (or a nested chain's position), the operation's name, the variant's essence.
+        for (int column : {1, 6, 8})
+            sheet.textCells.push_back({static_cast<int>(sheet.cells.size()), column});
         sheet.cells.push_back(r.cells);
-    return {{sheet}};
+    }
+    return {{sheet}, separator};
 }
 
 ExportWorkbook task_workbook(const TaskRecord& rec, const TaskViewContent& view, const ShellTables& t,
                              char separator, const std::vector<std::vector<VariantMark>>* marks) {
     ExportWorkbook book;
-    book.sheets.push_back({"1", parameter_sheet(rec, view, t, separator), {}, 0});
+    book.separator = separator;
+    // The code, the name and the units are the user's words (rows 1, 2, 6 and 7, column B).
+    book.sheets.push_back({view_text(t, ViewText::SheetParameters),
+                           parameter_sheet(rec, view, t, separator),
+                           {},
+                           0,
+                           {},
+                           {{0, 1}, {1, 1}, {5, 1}, {6, 1}}});
     if (rec.header.has_unavailable_resources()) {
-        ExportSheet intervals{"2", {view.intervalLabels}, {}, 0};
+        ExportSheet intervals{view_text(t, ViewText::SheetIntervals), {view.intervalLabels}, {}, 0};
         for (const GridRow& r : view.intervals)
             intervals.cells.push_back(r.cells);
         book.sheets.push_back(intervals);
     }
-    book.sheets.push_back({"", chain_sheet(rec, t), {}, 0});
-    book.sheets.push_back({"", operation_sheet(rec, t), {}, 0});
+    book.sheets.push_back({view_text(t, ViewText::SheetChains), chain_sheet(rec, t), {}, 0, {1}});
+    book.sheets.push_back({view_text(t, ViewText::SheetOperations), operation_sheet(rec, t), {}, 0, {2}});
     book.sheets.push_back(variant_sheet(rec, view, t, separator, marks));
-    for (std::size_t i = 0; i < book.sheets.size(); ++i)
-        book.sheets[i].name = std::to_string(i + 1);
     return book;
 }
 
@@ -266,9 +330,12 @@ void write_workbook(const std::filesystem::path& path, const ExportWorkbook& boo
     if (!wb)
         throw ExportError("cannot create " + path.string());
     for (const ExportSheet& sheet : book.sheets) {
-        lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.empty() ? nullptr : sheet.name.c_str());
+        const std::string name = sheet_name(sheet.name);
+        lxw_worksheet* ws = workbook_add_worksheet(wb, name.empty() ? nullptr : name.c_str());
+        if (!ws) // a name the shell doubled: the sheet takes the default name of its position
+            ws = workbook_add_worksheet(wb, nullptr);
         if (ws)
-            write_cells(ws, sheet, wb);
+            write_cells(ws, sheet, wb, book.separator);
     }
     const lxw_error closed = workbook_close(wb);
     std::error_code ec;

@@ -125,7 +125,7 @@ TEST(SolutionWorkbook, HoldsTheViewsRowsCellForCell) {
     const SolvedTaskFiles f = read_solved_task(h.ui.ws, code, h.shell());
     const SolutionViewContent view = solution_view(f.task, f.solution, 1, h.shell(), h.sep());
     const fs::path path = h.ui.dir / "solution.xlsx";
-    write_workbook(path, solution_workbook(view));
+    write_workbook(path, solution_workbook(view, 2, h.shell(), h.sep()));
     const auto book = open_workbook(path, h.sep());
     ASSERT_EQ(book->sheet_count(), 1);
     int row = 0;
@@ -289,7 +289,8 @@ TEST(ExportCommand, ASpreadsheetApplicationOpensBothWorkbooks) {
     const SolvedTaskFiles f = read_solved_task(h.ui.ws, code, h.shell());
     const fs::path solution = h.ui.dir / "solution.xlsx";
     const fs::path task = h.ui.dir / "task.xlsx";
-    write_workbook(solution, solution_workbook(solution_view(f.task, f.solution, 0, h.shell(), h.sep())));
+    write_workbook(solution, solution_workbook(solution_view(f.task, f.solution, 0, h.shell(), h.sep()), 1,
+                                               h.shell(), h.sep()));
     write_workbook(task, task_workbook(f.task, task_view(f.task, h.shell(), h.sep()), h.shell(), h.sep()));
     for (const fs::path& book : {solution, task}) {
         QString out;
