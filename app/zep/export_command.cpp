@@ -26,7 +26,8 @@ ExportWorkbook workbook_of(const ViewArgs& a, const Workspace& ws, const ShellTa
     if (a.variant < 1 || a.variant > runs)
         throw std::out_of_range("the task has computation variants 1 to " + std::to_string(runs));
     if (!a.derived)
-        return solution_workbook(solution_view(f.task, f.solution, a.variant - 1, shell, sep));
+        return solution_workbook(solution_view(f.task, f.solution, a.variant - 1, shell, sep), a.variant,
+                                 shell, sep);
     const TaskHeader& h = f.task.header;
     const TaskViewContent view = task_view(f.task, shell, sep, derived_task_code(h.taskCode),
                                            derived_task_name(h.taskCode, a.variant, h.taskName));

@@ -8,6 +8,7 @@
 #include "shell/shell_file.h"
 #include "shell/task_register.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace fs = std::filesystem;
@@ -28,7 +29,8 @@ std::string dump_shell(const fs::path& path, const std::string& ext) {
     j.key("listCount").value(static_cast<int>(t.lists.size()));
     auto missing = t.missing_entries();
     std::vector<std::string> empty;
-    for (std::size_t i = 0; i < t.texts.size(); ++i)
+    // Texts past the required ones may leave gaps (the shell compiler's rule): only the required count.
+    for (std::size_t i = 0; i < std::min<std::size_t>(t.texts.size(), kRequiredTexts); ++i)
         if (t.texts[i].empty())
             empty.push_back("text " + std::to_string(i));
     for (std::size_t i = 0; i < t.labels.size(); ++i)

@@ -1,7 +1,9 @@
-// The workbook formats of open_workbook, built into libzep_workbook_reader.so (workbook_reader_library.h).
+// The workbook formats of open_workbook, built into libzep_workbook_reader.so (workbook_reader_library.h):
+// .xlsx and .ods through orcus, .xls through FreeXL, each measured first (task/workbook_bounds.h).
 #include "task/workbook_reader_library.h"
 
 #include "common/number_text.h"
+#include "task/xlsx_cells.h"
 
 #include <freexl.h>
 #include <orcus/format_detection.hpp>
@@ -20,14 +22,19 @@
 namespace zep {
 namespace {
 
-// .xlsx and .ods through orcus' own spreadsheet document.
+// .xlsx and .ods through orcus' own spreadsheet document; for an .xlsx, the cells orcus does not give
+// as they show (task/xlsx_cells.h) from the sheets' XML.
 class OrcusWorkbook : public WorkbookReader {
 public:
     OrcusWorkbook(const std::filesystem::path& path, std::string_view bytes, orcus::format_t format,
-                  char separator)
+                  CellOverlay overlay, char separator)
         // The largest sheet of an .xlsx workbook (rows, columns), so that every workbook fits.
-        : doc_(orcus::spreadsheet::range_size_t{1048576, 16384}), separator_(separator) {
+        : doc_(orcus::spreadsheet::range_size_t{kRows, kColumns}), overlay_(std::move(overlay)), path_(path),
+          separator_(separator) {
         orcus::spreadsheet::import_factory factory(doc_);
+        // A formula orcus cannot parse (a function it does not know) is no reason to refuse the
+        // workbook: the cell keeps the value it last showed (the overlay) or shows an error.
+        factory.set_formula_error_policy(orcus::spreadsheet::formula_error_policy_t::skip);
         if (format == orcus::format_t::xlsx) {
             orcus::orcus_xlsx filter(&factory);
             filter.read_stream(bytes);
@@ -35,33 +42,52 @@ public:
             orcus::orcus_ods filter(&factory);
             filter.read_stream(bytes);
         }
-        doc_.recalc_formula_cells();
-        (void)path;
+        // An .xlsx formula's cell shows the value it last showed (the overlay); an .ods one's is
+        // computed here.
+        if (format == orcus::format_t::ods)
+            doc_.recalc_formula_cells();
     }
 
     int sheet_count() const override { return static_cast<int>(doc_.get_sheet_count()); }
 
-    std::string cell_text(int sheet, int row, int column) const override {
-        if (sheet < 0 || sheet >= sheet_count() || row < 0 || column < 0)
+    WorkbookCell cell(int sheet, int row, int column) const override {
+        if (sheet < 0 || sheet >= sheet_count() || row < 0 || column < 0 || row >= kRows ||
+            column >= kColumns)
             return {};
+        if (auto it = overlay_.find({sheet, row, column}); it != overlay_.end())
+            return it->second;
+        try {
+            return orcus_cell(sheet, row, column);
+        } catch (const std::exception& e) {
+            throw WorkbookError(WorkbookError::Kind::Damaged, path_, e.what(), {}, std::nullopt,
+                                {sheet, row, column});
+        }
+    }
+
+private:
+    static constexpr int kRows = 1048576, kColumns = 16384;
+
+    WorkbookCell orcus_cell(int sheet, int row, int column) const {
         const ixion::model_context& cx = doc_.get_model_context();
         ixion::cell_access cell = cx.get_cell_access(ixion::abs_address_t(sheet, row, column));
+        using Kind = WorkbookCell::Kind;
         switch (cell.get_value_type()) {
         case ixion::cell_value_t::string:
-            return std::string(cell.get_string_value());
+            return {Kind::Text, std::string(cell.get_string_value())};
         case ixion::cell_value_t::numeric:
-            return format_shortest(cell.get_numeric_value(), separator_);
+            return {Kind::Number, format_shortest(cell.get_numeric_value(), separator_)};
         case ixion::cell_value_t::boolean:
-            return cell.get_boolean_value() ? "TRUE" : "FALSE";
+            return {Kind::Boolean, cell.get_boolean_value() ? "TRUE" : "FALSE"};
         case ixion::cell_value_t::error:
-            return "#ERROR";
+            return {Kind::Error, "#ERROR"};
         default:
             return {};
         }
     }
 
-private:
     orcus::spreadsheet::document doc_;
+    CellOverlay overlay_;
+    std::filesystem::path path_;
     char separator_;
 };
 
@@ -70,11 +96,11 @@ class FreexlWorkbook : public WorkbookReader {
 public:
     FreexlWorkbook(const std::filesystem::path& path, char separator) : separator_(separator) {
         if (freexl_open(path.string().c_str(), &handle_) != FREEXL_OK || !handle_)
-            throw WorkbookError(cannot_read_workbook(path, "it is not a workbook this program can read"));
+            throw WorkbookError(WorkbookError::Kind::NotAWorkbook, path);
         unsigned int count = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
             freexl_close(handle_);
-            throw WorkbookError(cannot_read_workbook(path, "its sheets cannot be listed"));
+            throw WorkbookError(WorkbookError::Kind::Damaged, path, "its sheets cannot be listed");
         }
         sheets_ = static_cast<int>(count);
     }
@@ -84,7 +110,7 @@ public:
 
     int sheet_count() const override { return sheets_; }
 
-    std::string cell_text(int sheet, int row, int column) const override {
+    WorkbookCell cell(int sheet, int row, int column) const override {
         if (sheet < 0 || sheet >= sheets_ || row < 0 || column < 0 || !select(sheet))
             return {};
         if (static_cast<unsigned>(row) >= rows_ || static_cast<unsigned>(column) >= columns_)
@@ -93,17 +119,22 @@ public:
         if (freexl_get_cell_value(handle_, static_cast<unsigned>(row), static_cast<unsigned short>(column),
                                   &v) != FREEXL_OK)
             return {};
+        using Kind = WorkbookCell::Kind;
+        const auto text = [&] {
+            return v.value.text_value ? std::string(v.value.text_value) : std::string();
+        };
         switch (v.type) {
         case FREEXL_CELL_INT:
-            return std::to_string(v.value.int_value);
+            return {Kind::Number, std::to_string(v.value.int_value)};
         case FREEXL_CELL_DOUBLE:
-            return format_shortest(v.value.double_value, separator_);
+            return {Kind::Number, format_shortest(v.value.double_value, separator_)};
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
+            return {Kind::Text, text()};
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
-            return v.value.text_value ? std::string(v.value.text_value) : std::string();
+            return {Kind::Date, text()};
         default:
             return {};
         }
@@ -138,19 +169,27 @@ bool is_compound_file(const std::vector<std::uint8_t>& bytes) {
 
 std::unique_ptr<WorkbookReader> open_workbook_of(const std::filesystem::path& path,
                                                  const std::vector<std::uint8_t>& bytes, char separator) {
-    if (is_compound_file(bytes))
+    if (is_compound_file(bytes)) {
+        if (bytes.size() > kMaxWorkbookBytes)
+            throw WorkbookError(
+                WorkbookError::Kind::TooLarge, path, {}, {},
+                WorkbookExcess{WorkbookExcess::Kind::WorkbookTooLarge, {}, bytes.size(), kMaxWorkbookBytes});
         return std::make_unique<FreexlWorkbook>(path, separator);
-    try {
-        const orcus::format_t format = orcus::detect(bytes.data(), bytes.size());
-        if (format != orcus::format_t::xlsx && format != orcus::format_t::ods)
-            throw WorkbookError(cannot_read_workbook(path, "it is not an .xlsx, .ods or .xls workbook"));
-        std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return std::make_unique<OrcusWorkbook>(path, view, format, separator);
-    } catch (const WorkbookError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw WorkbookError(cannot_read_workbook(path, e.what()));
     }
+    const orcus::format_t format = orcus::detect(bytes.data(), bytes.size());
+    if (format != orcus::format_t::xlsx && format != orcus::format_t::ods)
+        throw WorkbookError(WorkbookError::Kind::NotAWorkbook, path);
+    std::vector<ZipPart> parts;
+    if (const std::optional<WorkbookExcess> excess = measure_zip_workbook(bytes, &parts)) {
+        if (excess->kind == WorkbookExcess::Kind::Damaged)
+            throw WorkbookError(WorkbookError::Kind::Damaged, path, "the zip does not unpack", excess->part);
+        throw WorkbookError(WorkbookError::Kind::TooLarge, path, {}, excess->part, excess);
+    }
+    CellOverlay overlay =
+        format == orcus::format_t::xlsx ? read_xlsx_overlay(parts, separator) : CellOverlay{};
+    parts.clear();
+    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return std::make_unique<OrcusWorkbook>(path, view, format, std::move(overlay), separator);
 }
 
 } // namespace

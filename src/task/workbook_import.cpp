@@ -66,6 +66,35 @@ public:
         return *v;
     }
 
+    // A time, a cost, a tact, a threshold: a number that is not negative.
+    double amount(int sheet, int row, int column) const {
+        const double v = real(sheet, row, column);
+        if (v < 0)
+            fail(sheet, row, column, text(sheet, row, column), "must not be negative");
+        return v;
+    }
+
+    // A text of at most `capacity` characters (trimmed first when `trim`): a longer one is refused,
+    // not cut, so that nothing the user wrote is lost without a word.
+    std::string words(int sheet, int row, int column, std::size_t capacity, bool trim = false) const {
+        std::string t = text(sheet, row, column);
+        if (trim)
+            t = std::string(trim_blanks(t));
+        if (utf8_length(t) > capacity)
+            fail(sheet, row, column, t, "is too long: more than " + std::to_string(capacity) + " characters");
+        return t;
+    }
+
+    // The row after the last one the counts allow holds nothing in columns `first` to `last`: a row
+    // beyond the task's counts is refused, not left unread.
+    void nothing_beyond(int sheet, int row, int first, int last, const std::string& what) const {
+        for (int c = first; c <= last; ++c) {
+            const std::string t = text(sheet, row, c);
+            if (!trim_blanks(t).empty())
+                fail(sheet, row, c, t, "lies beyond the " + what + " that the counts of the workbook give");
+        }
+    }
+
     // An optional number: an empty cell gives `empty`.
     double real_or(int sheet, int row, int column, double empty) const {
         if (trim_blanks(text(sheet, row, column)).empty())
@@ -92,10 +121,12 @@ public:
         return {*first, *second};
     }
 
+    // The text found is echoed as the cell holds it, its first 60 characters when it is longer.
     [[noreturn]] void fail(int sheet, int row, int column, const std::string& found,
                            const std::string& what) const {
+        const std::string echo = utf8_length(found) > 60 ? utf8_prefix(found, 60) + "..." : found;
         throw WorkbookCellError("Sheet " + std::to_string(sheet) + ", cell " + cell_name(row - 1, column) +
-                                ": \"" + found + "\" " + what + ".");
+                                ": \"" + echo + "\" " + what + ".");
     }
 
 private:
@@ -121,7 +152,20 @@ void read_thresholds(const Sheets& s, TaskRecord& rec, int countRow) {
     rec.header.thresholdCount = n;
     for (int i = 0; i < n; ++i)
         rec.thresholds.push_back(
-            round_to_steps(rounding_type(rec.header), rec.header.tact, s.real(1, countRow + 1 + i, B)));
+            round_to_steps(rounding_type(rec.header), rec.header.tact, s.amount(1, countRow + 1 + i, B)));
+}
+
+// The second-level rows under the list flag (or the one-path flag) in `flagRow`: the iterations, the
+// reduction coefficient, the threshold count (not read), the cost threshold and the graph's minimal and
+// maximal time, which become the two thresholds.
+void read_second_level(const Sheets& s, TaskRecord& rec, int flagRow) {
+    TaskHeader& h = rec.header;
+    h.secondLevelIterations = s.integer(1, flagRow + 1, B);
+    h.iterationReductionCoef = s.integer(1, flagRow + 2, B);
+    h.costThreshold = s.amount(1, flagRow + 4, B);
+    h.thresholdCount = 1;
+    rec.thresholds = {round_to_steps(rounding_type(h), h.tact, s.amount(1, flagRow + 5, B)),
+                      round_to_steps(rounding_type(h), h.tact, s.amount(1, flagRow + 6, B))};
 }
 
 // Sheet 1 from row 14 on, which depends on the nested chains and the unavailable resources. Returns
@@ -143,12 +187,7 @@ std::vector<int> read_modes_and_thresholds(const Sheets& s, TaskRecord& rec) {
         } else if (s.integer(1, 17 + o, B) != 0) {
             read_thresholds(s, rec, 18 + o);
         } else {
-            h.secondLevelIterations = s.integer(1, 18 + o, B);
-            h.iterationReductionCoef = s.integer(1, 19 + o, B);
-            h.costThreshold = s.real(1, 21 + o, B);
-            h.thresholdCount = 1;
-            rec.thresholds = {round_to_steps(rounding_type(h), h.tact, s.real(1, 22 + o, B)),
-                              round_to_steps(rounding_type(h), h.tact, s.real(1, 23 + o, B))};
+            read_second_level(s, rec, 17 + o);
         }
         return intervalCounts;
     }
@@ -157,6 +196,12 @@ std::vector<int> read_modes_and_thresholds(const Sheets& s, TaskRecord& rec) {
         h.criticalConversionMode = s.integer(1, 14, B);
     h.allowedSubgraphCount = 0;
     h.maxQuantSteps = 0;
+    // The time minimised without nested chains: a 0 in row 14 is no count of thresholds (a task needs
+    // at least one) but the one-path flag of the second-level mode, with its rows below it.
+    if (f == 0 && h.minimisedParam == 1 && s.integer(1, 14, B) == 0) {
+        read_second_level(s, rec, 14);
+        return intervalCounts;
+    }
     read_thresholds(s, rec, 14 + f);
     if (h.has_unavailable_resources()) {
         const int n = h.thresholdCount;
@@ -172,19 +217,17 @@ std::vector<int> read_modes_and_thresholds(const Sheets& s, TaskRecord& rec) {
 void read_general_parameters(const Sheets& s, TaskRecord& rec, std::string_view codeBox,
                              std::string_view nameBox) {
     TaskHeader& h = rec.header;
-    h.taskCode = !codeBox.empty()
-                     ? std::string(codeBox)
-                     : upper_case_code(utf8_prefix(trim_blanks(s.text(1, 1, B)), kTaskCodeCapacity));
-    h.taskName = !nameBox.empty() ? std::string(nameBox)
-                                  : utf8_prefix(trim_blanks(s.text(1, 2, B)), kTaskNameCapacity);
+    h.taskCode =
+        !codeBox.empty() ? std::string(codeBox) : upper_case_code(s.words(1, 1, B, kTaskCodeCapacity, true));
+    h.taskName = !nameBox.empty() ? std::string(nameBox) : s.words(1, 2, B, kTaskNameCapacity, true);
     h.minimisedParam = s.integer(1, 3, B);
     h.chainCount = s.count(1, 4, B, kChainRange);
     h.nestedChainCount = s.count(1, 5, B, {0, h.chainCount - 1});
-    h.costUnit = utf8_prefix(s.text(1, 6, B), kUnitCapacity);
-    h.timeUnit = utf8_prefix(s.text(1, 7, B), kUnitCapacity);
+    h.costUnit = s.words(1, 6, B, kUnitCapacity);
+    h.timeUnit = s.words(1, 7, B, kUnitCapacity);
     h.roundingType = s.integer(1, 9, B);
-    h.tact = s.real(1, 10, B);
-    h.scalingCoef = s.real(1, 12, B);
+    h.tact = s.amount(1, 10, B);
+    h.scalingCoef = s.amount(1, 12, B);
     h.hasUnavailableResources = h.minimisedParam == 0 ? s.count(1, 13, B, kFlagRange) : 0;
 }
 
@@ -195,12 +238,13 @@ void read_resource_intervals(const Sheets& s, TaskRecord& rec, const std::vector
         std::vector<ResourceInterval> intervals;
         for (int i = 0; i < count; ++i, ++row) {
             ResourceInterval iv;
-            iv.start = s.real(2, row, C);
+            iv.start = s.amount(2, row, C);
             iv.finish = s.real_or(2, row, D, kUnboundedFinish);
             intervals.push_back(iv);
         }
         rec.resourceIntervals.push_back(std::move(intervals));
     }
+    s.nothing_beyond(2, row, C, D, "intervals");
 }
 
 // The chains sheet: one row per chain from row 2, the nested chains with their subgraph number (with
@@ -212,7 +256,7 @@ void read_chains(const Sheets& s, TaskRecord& rec, int sheet) {
     for (int c = 0; c < h.chainCount; ++c) {
         const int row = 2 + c;
         ChainRec chain;
-        chain.name = utf8_prefix(s.text(sheet, row, B), kChainNameCapacity);
+        chain.name = s.words(sheet, row, B, kChainNameCapacity);
         chain.opCount = s.count(sheet, row, C, kOperationRange);
         if (c >= ordinary) {
             if (d == 1)
@@ -222,6 +266,7 @@ void read_chains(const Sheets& s, TaskRecord& rec, int sheet) {
         }
         rec.chains.push_back(std::move(chain));
     }
+    s.nothing_beyond(sheet, 2 + h.chainCount, B, C, "chains");
 }
 
 // The operations sheet: the operations of every chain in turn from row 2.
@@ -230,10 +275,11 @@ void read_operations(const Sheets& s, TaskRecord& rec, int sheet) {
     for (ChainRec& chain : rec.chains) {
         for (int o = 0; o < chain.opCount; ++o, ++row) {
             OperationRec op;
-            op.name = utf8_prefix(s.text(sheet, row, C), kOperationNameCapacity);
+            op.name = s.words(sheet, row, C, kOperationNameCapacity);
             op.variantCount = s.count(sheet, row, D, kVariantRange);
             chain.operations.push_back(std::move(op));
         }
+        s.nothing_beyond(sheet, row, C, D, "operations");
         ++row; // one empty row before the next chain
     }
 }
@@ -246,13 +292,13 @@ void read_variants(const Sheets& s, TaskRecord& rec, int sheet, bool resources) 
         for (OperationRec& op : chain.operations) {
             for (int v = 0; v < op.variantCount; ++v, ++row) {
                 VariantRec var;
-                var.essence = utf8_prefix(s.text(sheet, row, col.essence), kEssenceCapacity);
+                var.essence = s.words(sheet, row, col.essence, kEssenceCapacity);
                 if (resources) {
                     var.resourceCategory = s.integer(sheet, row, col.category);
                     var.noSuspend = trim_blanks(s.text(sheet, row, col.noSuspend)).empty() ? 0 : 1;
                 }
-                var.time = s.real(sheet, row, col.time);
-                var.cost = s.real(sheet, row, col.cost);
+                var.time = s.amount(sheet, row, col.time);
+                var.cost = s.amount(sheet, row, col.cost);
                 op.variants.push_back(std::move(var));
                 // A mark cell that is blank or not a whole number marks nothing.
                 const int mark = parse_typed_integer(s.text(sheet, row, col.mark)).value_or(0);
@@ -262,6 +308,7 @@ void read_variants(const Sheets& s, TaskRecord& rec, int sheet, bool resources) 
                 }
             }
         }
+        s.nothing_beyond(sheet, row, col.essence, col.cost, "variants");
         ++row; // one empty row after every chain
     }
 }

@@ -14,25 +14,27 @@ std::unique_ptr<WorkbookReader> open_workbook(const std::filesystem::path& path,
         formats = static_cast<const WorkbookReaderLibrary*>(
             on_demand_entry(kWorkbookReaderFile, kWorkbookReaderEntry));
     } catch (const std::exception& e) {
-        throw WorkbookError(cannot_read_workbook(path, e.what()));
+        throw WorkbookError(WorkbookError::Kind::Unreadable, path, e.what());
     }
-    return formats->open(path, bytes, separator);
+    // Whatever a reader throws from inside a damaged workbook (a range check, a position not found, an
+    // allocation refused) is the file's damage, not a message for the user.
+    try {
+        return formats->open(path, bytes, separator);
+    } catch (const WorkbookError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw WorkbookError(WorkbookError::Kind::Damaged, path, e.what());
+    }
 }
 
-std::string CellTextWorkbook::cell_text(int sheet, int row, int column) const {
+WorkbookCell CellTextWorkbook::cell(int sheet, int row, int column) const {
     if (sheet < 0 || sheet >= sheet_count() || row < 0)
         return {};
     const auto& rows = sheets_[sheet];
     if (row >= static_cast<int>(rows.size()) || column < 0 || column >= static_cast<int>(rows[row].size()))
         return {};
-    return rows[row][column];
-}
-
-std::string cell_name(int row, int column) {
-    std::string letters;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-    return letters + std::to_string(row + 1);
+    const std::string& text = rows[row][column];
+    return {text.empty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text, text};
 }
 
 } // namespace zep

@@ -22,9 +22,4 @@ struct WorkbookReaderLibrary {
 inline constexpr const char* kWorkbookReaderFile = "libzep_workbook_reader.so";
 inline constexpr const char* kWorkbookReaderEntry = "zep_workbook_reader_library";
 
-// The message of a WorkbookError: the file and why it cannot be read.
-inline std::string cannot_read_workbook(const std::filesystem::path& path, const std::string& why) {
-    return "cannot read the workbook \"" + path.string() + "\": " + why;
-}
-
 } // namespace zep

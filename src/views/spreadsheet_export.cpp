@@ -3,7 +3,9 @@
 #include "common/number_text.h"
 #include "common/on_demand_library.h"
 #include "common/task_texts.h"
+#include "common/utf8.h"
 #include "task/task_record.h"
+#include "task/typed_number.h"
 #include "views/view_text.h"
 #include "views/workbook_writer_library.h"
 
@@ -37,7 +39,9 @@ std::vector<std::vector<std::string>> parameter_sheet(const TaskRecord& rec, con
     const bool nested = h.nestedChainCount > 0;
     const bool resources = h.has_unavailable_resources();
     std::vector<std::vector<std::string>> rows;
-    if (nested && !resources) {
+    // With nested chains and no unavailable resources, and in the second-level mode, the view's rows
+    // are the import's layout as they stand.
+    if ((nested && !resources) || second_level_mode(rec)) {
         for (const ListRow& r : view.taskRows)
             rows.push_back(list_row(r));
         return rows;
@@ -53,14 +57,6 @@ std::vector<std::vector<std::string>> parameter_sheet(const TaskRecord& rec, con
     std::size_t next = 13;
     if (next < view.taskRows.size() && is_one_path_row(rec, view.taskRows[next], t))
         ++next;
-    if (second_level_mode(rec)) {
-        // The second-level rows of the view become the list the import reads.
-        rows.push_back({view_text(t, ViewText::ThresholdCount), std::to_string(rec.thresholds.size())});
-        for (std::size_t i = 0; i < rec.thresholds.size(); ++i)
-            rows.push_back({"  <" + std::to_string(i + 1) + ">", number(rec.thresholds[i] * h.tact, sep)});
-        while (next < view.taskRows.size() && view.taskRows[next].key.find("---") != 0)
-            ++next;
-    }
     for (; next < view.taskRows.size(); ++next)
         rows.push_back(list_row(view.taskRows[next]));
     return rows;
@@ -115,7 +111,8 @@ ExportSheet variant_sheet(const TaskRecord& rec, const TaskViewContent& view, co
                           const std::vector<std::vector<VariantMark>>* marks) {
     const bool resources = rec.header.has_unavailable_resources();
     ExportSheet sheet;
-    sheet.name = "4";
+    sheet.name = view_text(t, ViewText::SheetVariants);
+    sheet.textColumns = {2, 4}; // the operation's name, the variant's essence
     const std::vector<std::string>& labels = view.columnLabels;
     // The view's labels: 286, 215, 280, 214, 274, 438, [172, 352 (*)], time, cost, mark.
     std::vector<std::string> caption = {labels[0], labels[2], labels[3], labels[4], labels[5]};
@@ -157,6 +154,17 @@ ExportSheet variant_sheet(const TaskRecord& rec, const TaskViewContent& view, co
     return sheet;
 }
 
+// A shell text as a sheet name: without the characters a sheet name cannot hold, at most 31 characters.
+std::string sheet_name(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        name += std::string_view("[]:*?/\").find(c) == std::string_view::npos ? c : ' ';
+    name = std::string(trim_blanks(name));
+    if (utf8_length(name) > 31)
+        name = utf8_prefix(name, 31);
+    return name;
+}
+
 } // namespace
 
 std::vector<std::vector<VariantMark>> derived_marks(const TaskRecord& rec, const VariantChoices& choices) {
@@ -177,9 +185,10 @@ std::vector<std::vector<VariantMark>> derived_marks(const TaskRecord& rec, const
     return marks;
 }
 
-ExportWorkbook solution_workbook(const SolutionViewContent& view) {
+ExportWorkbook solution_workbook(const SolutionViewContent& view, int variant, const ShellTables& shell,
+                                 char separator) {
     ExportSheet sheet;
-    sheet.name = "1";
+    sheet.name = view_text(shell, ViewText::SheetSolutionVariant) + " " + std::to_string(variant);
     for (const ListRow& r : view.taskRows)
         sheet.cells.push_back(list_row(r));
     for (const ListRow& r : view.variantRows)
@@ -189,26 +198,38 @@ ExportWorkbook solution_workbook(const SolutionViewContent& view) {
         runs.push_back(std::string(n, '/'));
     sheet.cells.push_back(runs);
     sheet.cells.push_back(view.columnLabels);
-    for (const GridRow& r : view.grid)
+    // The grid's heading row stands under some thirty parameter rows: a frozen pane down to it would
+    // hold them all on the screen and leave the grid a few rows, so this sheet freezes none.
+    sheet.frozenRows = 0;
+    for (const GridRow& r : view.grid) {
+        // The chain's name (or a nested chain's position), the operation's name, the variant's essence.
+        for (int column : {1, 6, 8})
+            sheet.textCells.push_back({static_cast<int>(sheet.cells.size()), column});
         sheet.cells.push_back(r.cells);
-    return {{sheet}};
+    }
+    return {{sheet}, separator};
 }
 
 ExportWorkbook task_workbook(const TaskRecord& rec, const TaskViewContent& view, const ShellTables& t,
                              char separator, const std::vector<std::vector<VariantMark>>* marks) {
     ExportWorkbook book;
-    book.sheets.push_back({"1", parameter_sheet(rec, view, t, separator), {}, 0});
+    book.separator = separator;
+    // The code, the name and the units are the user's words (rows 1, 2, 6 and 7, column B).
+    book.sheets.push_back({view_text(t, ViewText::SheetParameters),
+                           parameter_sheet(rec, view, t, separator),
+                           {},
+                           0,
+                           {},
+                           {{0, 1}, {1, 1}, {5, 1}, {6, 1}}});
     if (rec.header.has_unavailable_resources()) {
-        ExportSheet intervals{"2", {view.intervalLabels}, {}, 0};
+        ExportSheet intervals{view_text(t, ViewText::SheetIntervals), {view.intervalLabels}, {}, 0};
         for (const GridRow& r : view.intervals)
             intervals.cells.push_back(r.cells);
         book.sheets.push_back(intervals);
     }
-    book.sheets.push_back({"", chain_sheet(rec, t), {}, 0});
-    book.sheets.push_back({"", operation_sheet(rec, t), {}, 0});
+    book.sheets.push_back({view_text(t, ViewText::SheetChains), chain_sheet(rec, t), {}, 0, {1}});
+    book.sheets.push_back({view_text(t, ViewText::SheetOperations), operation_sheet(rec, t), {}, 0, {2}});
     book.sheets.push_back(variant_sheet(rec, view, t, separator, marks));
-    for (std::size_t i = 0; i < book.sheets.size(); ++i)
-        book.sheets[i].name = std::to_string(i + 1);
     return book;
 }
 
@@ -220,7 +241,10 @@ void write_workbook(const std::filesystem::path& path, const ExportWorkbook& boo
     } catch (const MissingPartError& e) {
         throw ExportError("cannot write " + path.string() + ": " + e.what());
     }
-    writer->write(path, book);
+    ExportWorkbook named = book;
+    for (ExportSheet& sheet : named.sheets)
+        sheet.name = sheet_name(sheet.name);
+    writer->write(path, named);
 }
 
 } // namespace zep

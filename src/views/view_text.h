@@ -105,6 +105,12 @@ enum class ViewText {
     Operation = 541,                // Operation
     ShownVariant = 542,             // Shown variant
     ExportWritten = 559,            // The workbook is written to the file
+    SheetParameters = 780,          // Parameters (the workbook's sheets)
+    SheetIntervals = 781,           // Intervals
+    SheetChains = 782,              // Chains
+    SheetOperations = 783,          // Operations
+    SheetVariants = 784,            // Variants
+    SheetSolutionVariant = 785,     // Solution, variant
 };
 
 inline const std::string& view_text(const ShellTables& shell, ViewText which) {

@@ -68,6 +68,56 @@ std::string task_refusal_text(const ShellTables& shell, const TaskRefusalValue& 
     return {};
 }
 
+namespace {
+
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string(bytes >> 20);
+}
+
+std::string workbook_reason(const ShellTables& shell, const WorkbookError& e) {
+    using Kind = WorkbookError::Kind;
+    switch (e.kind) {
+    case Kind::Unreadable:
+        return compose(shell, WizardText::WorkbookUnreadable, e.detail.empty() ? "" : " (" + e.detail + ")");
+    case Kind::NotAWorkbook:
+        return compose(shell, WizardText::NotAWorkbook);
+    case Kind::TooLarge:
+        break;
+    case Kind::Damaged: {
+        std::string place;
+        if (e.cell.sheet >= 0)
+            place = compose(shell, ", ", WizardText::WorkbookSheet, " ", e.cell.sheet + 1, ", ",
+                            WizardText::WorkbookCellWord, " ", cell_name(e.cell.row, e.cell.column));
+        else if (!e.part.empty())
+            place = ", " + e.part;
+        return compose(shell, WizardText::WorkbookDamaged, place);
+    }
+    }
+    const WorkbookExcess x = e.excess.value_or(WorkbookExcess{});
+    switch (x.kind) {
+    case WorkbookExcess::Kind::PartTooLarge:
+        return compose(shell, WizardText::WorkbookPart, " ", x.part, " ", WizardText::UnpacksToMoreThan, " ",
+                       megabytes(x.limit), " ", WizardText::Megabytes);
+    case WorkbookExcess::Kind::WorkbookTooLarge:
+        return compose(shell, WizardText::WorkbookUnpacksToMoreThan, " ", megabytes(x.limit), " ",
+                       WizardText::Megabytes);
+    case WorkbookExcess::Kind::TooManyCells:
+        return compose(shell, WizardText::TooManyWorkbookCells, " (> ", std::to_string(x.limit), ")");
+    case WorkbookExcess::Kind::TooManyStrings:
+        return compose(shell, WizardText::TooManyWorkbookStrings, " (> ", std::to_string(x.limit), ")");
+    case WorkbookExcess::Kind::Damaged:
+        break;
+    }
+    return compose(shell, WizardText::WorkbookDamaged);
+}
+
+} // namespace
+
+std::string workbook_refusal_text(const ShellTables& shell, const WorkbookError& error) {
+    return compose(shell, WizardText::WorkbookNotImported, " \"", error.file.filename().string(),
+                   "\": ", workbook_reason(shell, error), ".");
+}
+
 std::string conversion_notice(const ShellTables& shell, int count) {
     if (count <= 0)
         return {};

@@ -3,6 +3,7 @@
 // steps (its window and `zep build` both run through them) show these.
 #include "common/shell_tables.h"
 #include "task/prep_outcome.h"
+#include "task/workbook_reader.h"
 
 #include <string>
 
@@ -22,5 +23,12 @@ std::string task_refusal_text(const ShellTables& shell, const TaskRefusalValue& 
 // The notice of converted operations: for one "<text 30>, <text 17>.", for more
 // "<text 29> <count> <text 298> <text 18>."; empty for none.
 std::string conversion_notice(const ShellTables& shell, int count);
+
+// A workbook the import cannot read: "<text 786> \"<file>\": <reason>.", the reason one of: text 787
+// (with the system's reason in brackets); text 788; "<text 789> <part> <text 790> <n> <text 791>";
+// "<text 792> <n> <text 791>"; "<text 793> (> <limit>)"; "<text 794> (> <limit>)"; text 795, with
+// ", <text 796> <n>, <text 797> <B3>" or ", <part>" when the place is known. A reader's own message
+// (a range check, an allocation refused) is never shown.
+std::string workbook_refusal_text(const ShellTables& shell, const WorkbookError& error);
 
 } // namespace zep

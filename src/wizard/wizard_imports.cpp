@@ -2,6 +2,7 @@
 #include "common/cp1251.h"
 #include "task/task_file.h"
 #include "task/workbook_import.h"
+#include "wizard/refusal_texts.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_text.h"
 
@@ -58,9 +59,13 @@ ImportOutcome Wizard::import_workbook(const std::filesystem::path& path) {
         std::unique_ptr<WorkbookReader> book = open_workbook(path, ctx_.separator);
         imported = read_task_workbook(*book, in_.code, in_.name, ctx_.separator);
     } catch (const WorkbookError& e) {
-        return {false, e.what()};
+        return {false, workbook_refusal_text(ctx_.shell, e)};
     } catch (const WorkbookCellError& e) {
         return {false, e.what()};
+    } catch (const std::exception& e) {
+        // Whatever else failed inside the import (an allocation refused) is the workbook's damage.
+        return {false, workbook_refusal_text(ctx_.shell,
+                                             WorkbookError(WorkbookError::Kind::Damaged, path, e.what()))};
     }
     rec_ = std::move(imported);
     importDone_ = true;

@@ -226,6 +226,18 @@ enum class WizardText {
     ByExtractingSubgraphs = 556,     // by extracting nested network subgraphs
     UnavailableResourcesQuestion = 557, // Are there temporarily unavailable resources?
     ChosenTask = 558,                   // Chosen task:
+    WorkbookNotImported = 786,          // The workbook cannot be imported
+    WorkbookUnreadable = 787,           // the file cannot be read
+    NotAWorkbook = 788,                 // it is not an .xlsx, .ods or .xls workbook
+    WorkbookPart = 789,                 // its part
+    UnpacksToMoreThan = 790,            // unpacks to more than
+    Megabytes = 791,                    // MB
+    WorkbookUnpacksToMoreThan = 792,    // all its parts together unpack to more than
+    TooManyWorkbookCells = 793,         // it holds more cells than a task can use
+    TooManyWorkbookStrings = 794,       // it holds more texts than a task can use
+    WorkbookDamaged = 795,              // its contents are damaged
+    WorkbookSheet = 796,                // sheet
+    WorkbookCellWord = 797,             // cell
 };
 
 inline const std::string& wizard_text(const ShellTables& shell, WizardText which) {

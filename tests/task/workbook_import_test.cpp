@@ -146,6 +146,29 @@ TEST(WorkbookImport, ReadsTheSecondLevelRows) {
     EXPECT_EQ(rec.thresholds, (std::vector<int>{6, 14})); // minimal and maximal time in tacts
 }
 
+// The time minimised on two chains without nested chains: the one-path flag 0 in row 14, then the
+// second-level rows as the view shows them.
+TEST(WorkbookImport, ReadsTheSecondLevelRowsOfATaskWithoutNestedChains) {
+    std::vector<Sheet> book = plain_book();
+    book[0] = general({"T2", "Two", "1", "2", "0",  "рубли", "дни", "",      "0",   "1",
+                       "",   "1",   "0", "0", "12", "3",     "1",   "150,5", "6,4", "13,6"});
+    TaskRecord rec = read(book);
+    const TaskHeader& h = rec.header;
+    EXPECT_EQ(h.secondLevelIterations, 12);
+    EXPECT_EQ(h.iterationReductionCoef, 3);
+    EXPECT_EQ(h.costThreshold, 150.5);
+    EXPECT_EQ(h.thresholdCount, 1);
+    EXPECT_EQ(rec.thresholds, (std::vector<int>{6, 14}));
+
+    // An older workbook's list in row 14 is still a list.
+    book[0] =
+        general({"T2", "Two", "1", "2", "0", "рубли", "дни", "", "0", "1", "", "1", "0", "2", "30", "65"});
+    rec = read(book);
+    EXPECT_EQ(rec.header.thresholdCount, 2);
+    EXPECT_EQ(rec.thresholds, (std::vector<int>{30, 65}));
+    EXPECT_EQ(rec.header.costThreshold, 0);
+}
+
 TEST(WorkbookImport, MarksTwoAndThreeKeepOnlyTheMarkedVariant) {
     std::vector<Sheet> book = plain_book();
     // Dig: its second variant marked 3; Build: marked 1; Paint: a mark that is not a whole number.
@@ -185,9 +208,23 @@ TEST(WorkbookImport, ACellThatDoesNotConvertNamesTheSheetTheCellAndTheText) {
         {"operation count", 1, 2, 2, "-1", "Sheet 2, cell C3: \"-1\" is outside 0 to 10."},
         {"variant count", 2, 1, 3, "2,5", "Sheet 3, cell D2: \"2,5\" is not a whole number."},
         {"variant time", 3, 3, 5, "fast", "Sheet 4, cell F4: \"fast\" is not a number."},
+        {"negative time", 3, 1, 5, "-5", "Sheet 4, cell F2: \"-5\" must not be negative."},
+        {"negative tact", 0, 9, 1, "-0,5", "Sheet 1, cell B10: \"-0,5\" must not be negative."},
+        {"long name", 0, 1, 1, std::string(100000, 'x'),
+         "Sheet 1, cell B2: \"" + std::string(60, 'x') + "...\" is too long: more than 70 characters."},
+        {"long essence", 3, 1, 4, std::string(41, 'e'),
+         "Sheet 4, cell E2: \"" + std::string(41, 'e') + "\" is too long: more than 40 characters."},
+        {"a third chain", 1, 3, 1, "Third",
+         "Sheet 2, cell B4: \"Third\" lies beyond the chains that the counts of the workbook give."},
+        {"an operation in the empty row", 2, 3, 2, "Extra",
+         "Sheet 3, cell C4: \"Extra\" lies beyond the operations that the counts of the workbook give."},
+        {"a variant after the last chain", 3, 6, 5, "3",
+         "Sheet 4, cell F7: \"3\" lies beyond the variants that the counts of the workbook give."},
     };
     for (const auto& c : cases) {
         std::vector<Sheet> book = plain_book();
+        if (book[c.sheet].size() <= static_cast<std::size_t>(c.row))
+            book[c.sheet].resize(c.row + 1);
         book[c.sheet][c.row].resize(std::max<std::size_t>(book[c.sheet][c.row].size(), c.column + 1));
         book[c.sheet][c.row][c.column] = c.text;
         try {

@@ -5,6 +5,7 @@
 #include "common/json_reader.h"
 #include "task/task_file.h"
 #include "task/workbook_reader.h"
+#include "task/zip_writer.h"
 #include "wizard_fixture.h"
 
 #include <xlsxwriter.h>
@@ -168,6 +169,46 @@ TEST(WorkbookFiles, AFailedImportChangesNothing) {
     EXPECT_EQ(w.record().header.taskCode, "WBPLN1");
     EXPECT_EQ(w.record().chains[0].operations[0].variants[1].time, 7);
     EXPECT_EQ(w.inputs().name, "Kept name");
+}
+
+// A workbook that would unpack past the bounds, or inside which the reader fails, is refused in the
+// shell's words with the file and the place; the reader's own message never reaches the user.
+TEST(WorkbookFiles, AHostileOrDamagedWorkbookIsRefusedInTheShellsWords) {
+    test::TempDir dir;
+    std::string strings;
+    for (int i = 0; i < 700000; ++i)
+        strings += "<si><t/></si>";
+    const std::string row = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    struct Case {
+        const char* file;
+        std::vector<test::ZipEntry> entries;
+        std::vector<int> texts; // the shell texts of the reason, in order
+        std::string place;
+    } cases[] = {
+        {"strings.xlsx", test::xlsx_entries(row, strings), {789, 790, 791}, " xl/sharedStrings.xml "},
+        // A cell outside its row: orcus stops with a message of its own ("row numbers differ").
+        {"rows.xlsx",
+         test::xlsx_entries("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B5\"><v>2</v></c></row>"),
+         {795},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> zip = test::zip_of(c.entries);
+        std::ofstream(dir / c.file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(zip.data()), static_cast<std::streamsize>(zip.size()));
+        test::WizardFixture f;
+        Wizard w(russian(f), EntryMode::ImportTask);
+        const ImportOutcome in = w.import_workbook(dir / c.file);
+        EXPECT_FALSE(in.ok) << c.file;
+        const ShellTables& shell = w.context().shell;
+        const std::string lead = shell.text(786) + " \"" + c.file + "\": " + shell.text(c.texts[0]);
+        EXPECT_EQ(in.message.rfind(lead, 0), 0u) << in.message;
+        for (int t : c.texts)
+            EXPECT_NE(in.message.find(shell.text(t)), std::string::npos) << t << " in " << in.message;
+        EXPECT_NE(in.message.find(c.place), std::string::npos) << in.message;
+        EXPECT_EQ(in.message.find("row numbers"), std::string::npos) << in.message;
+        EXPECT_FALSE(w.import_done());
+    }
 }
 
 // Another task's data: the graph, thresholds, decomposition and marks come along; code and name do not.

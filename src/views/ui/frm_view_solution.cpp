@@ -199,7 +199,7 @@ void TfrmViewSolution::export_view() {
         view_text(st.shell, time ? ViewText::OfSolutionTimeMinimised : ViewText::OfSolutionCostMinimised) +
         " " + view_text(st.shell, ViewText::WithChosenVariantsMarked) + "?";
     st.derivedTask = main_.notifier().question(this, qs(question)) ? 1 : 0;
-    if (!export_workbook(main_, this, solution_workbook(content_),
+    if (!export_workbook(main_, this, solution_workbook(content_, shown_ + 1, st.shell, st.decimalSeparator),
                          qs(exported_file_name(files_.task.header.taskCode, "xlsx")), dialogs_))
         return;
     if (st.derivedTask == 1)

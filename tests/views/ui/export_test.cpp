@@ -2,10 +2,12 @@
 // gives the same data files; the solution sheet holds the view's rows cell for cell; the export
 // command of the views with its question, the derived task and its marks, the failure message; a real
 // spreadsheet application opens both workbooks when one is installed.
+#include "common/number_text.h"
 #include "task/workbook_reader.h"
 #include "ten_chains.h"
 #include "view_workspace.h"
 #include "views/derived_task.h"
+#include "views/numeric_cell.h"
 #include "views/spreadsheet_export.h"
 #include "views/ui/frm_view_solution.h"
 #include "views/ui/frm_view_task.h"
@@ -84,6 +86,13 @@ std::string cell(const WorkbookReader& book, int sheet, int row, int column) {
     return book.cell_text(sheet, row, column);
 }
 
+// What the reader gives for a cell the view shows as `text`: a number (its shortest text) when the
+// text reads as one, else the text.
+std::string as_read(const std::string& text, char sep) {
+    const std::optional<NumericCell> n = numeric_cell(text, sep);
+    return n ? format_shortest(n->value, sep) : text;
+}
+
 class TaskWorkbooks : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TaskWorkbooks, ImportedAgainGiveTheSameDataFiles) {
@@ -119,20 +128,20 @@ TEST_P(TaskWorkbooks, ImportedAgainGiveTheSameDataFiles) {
 INSTANTIATE_TEST_SUITE_P(Samples, TaskWorkbooks,
                          ::testing::Values("plain", "decomposed", "resources", "ten"));
 
-TEST(SolutionWorkbook, HoldsTheViewsRowsCellForCell) {
+TEST(SolutionWorkbook, HoldsTheViewsRowsCellForCellTheirNumbersAsNumbers) {
     ExportHarness h;
     const std::string code = test::enter_and_solve(h.ui.ws, "resources");
     const SolvedTaskFiles f = read_solved_task(h.ui.ws, code, h.shell());
     const SolutionViewContent view = solution_view(f.task, f.solution, 1, h.shell(), h.sep());
     const fs::path path = h.ui.dir / "solution.xlsx";
-    write_workbook(path, solution_workbook(view));
+    write_workbook(path, solution_workbook(view, 2, h.shell(), h.sep()));
     const auto book = open_workbook(path, h.sep());
     ASSERT_EQ(book->sheet_count(), 1);
     int row = 0;
     for (const auto* rows : {&view.taskRows, &view.variantRows})
         for (const ListRow& r : *rows) {
             EXPECT_EQ(cell(*book, 0, row, 0), r.key) << row;
-            EXPECT_EQ(cell(*book, 0, row, 1), r.value) << row;
+            EXPECT_EQ(cell(*book, 0, row, 1), as_read(r.value, h.sep())) << row;
             ++row;
         }
     EXPECT_EQ(cell(*book, 0, row, 0), std::string(60, '/'));
@@ -141,11 +150,17 @@ TEST(SolutionWorkbook, HoldsTheViewsRowsCellForCell) {
     for (int c = 0; c < kSolutionGridColumns; ++c)
         EXPECT_EQ(cell(*book, 0, row, c), view.columnLabels[c]);
     ++row;
+    int numbers = 0;
     for (const GridRow& g : view.grid) {
-        for (int c = 0; c < static_cast<int>(g.cells.size()); ++c)
-            EXPECT_EQ(cell(*book, 0, row, c), g.cells[c]) << row << "," << c;
+        for (int c = 0; c < static_cast<int>(g.cells.size()); ++c) {
+            const bool name = c == 1 || c == 6 || c == 8;
+            EXPECT_EQ(cell(*book, 0, row, c), name ? g.cells[c] : as_read(g.cells[c], h.sep()))
+                << row << "," << c;
+            numbers += book->cell(0, row, c).kind == WorkbookCell::Kind::Number;
+        }
         ++row;
     }
+    EXPECT_GT(numbers, 0);
 }
 
 TEST(ExportCommand, YesExportsTheSolutionAndTheDerivedTaskWithItsMarks) {
@@ -289,7 +304,8 @@ TEST(ExportCommand, ASpreadsheetApplicationOpensBothWorkbooks) {
     const SolvedTaskFiles f = read_solved_task(h.ui.ws, code, h.shell());
     const fs::path solution = h.ui.dir / "solution.xlsx";
     const fs::path task = h.ui.dir / "task.xlsx";
-    write_workbook(solution, solution_workbook(solution_view(f.task, f.solution, 0, h.shell(), h.sep())));
+    write_workbook(solution, solution_workbook(solution_view(f.task, f.solution, 0, h.shell(), h.sep()), 1,
+                                               h.shell(), h.sep()));
     write_workbook(task, task_workbook(f.task, task_view(f.task, h.shell(), h.sep()), h.shell(), h.sep()));
     for (const fs::path& book : {solution, task}) {
         QString out;
