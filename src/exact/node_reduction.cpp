@@ -87,8 +87,8 @@ void NodeReduction::plan_order() {
     const std::size_t n = vars_.size();
     std::vector<std::vector<bool>> adjacent(n, std::vector<bool>(n, false));
     std::vector<double> width(n);
-    for (std::size_t v = 0; v < n; ++v)
-        width[v] = vars_[v].latest - vars_[v].earliest + 1;
+    for (std::size_t v = 0; v < n; ++v) // the widest window over the conditions
+        width[v] = std::min(vars_[v].latest - vars_[v].earliest, vars_[v].slowTail - vars_[v].tail) + 1;
     for (const CoreEdge& e : core_) {
         const int a = varOf_[static_cast<std::size_t>(e.from)], b = varOf_[static_cast<std::size_t>(e.to)];
         if (a >= 0 && b >= 0) {
