@@ -127,6 +127,23 @@ void NodeReduction::plan_order() {
         order_.push_back(std::move(step));
     }
     work_ = perCondition * conditions();
+    // Vars numbered against the order: the event eliminated is the last var of every table it is in,
+    // and the sums over its time walk each table's cells one after another.
+    std::vector<int> number(n);
+    for (std::size_t p = 0; p < n; ++p)
+        number[static_cast<std::size_t>(order_[p].var)] = static_cast<int>(n - 1 - p);
+    std::vector<Var> renumbered(n);
+    for (std::size_t v = 0; v < n; ++v)
+        renumbered[static_cast<std::size_t>(number[v])] = vars_[v];
+    vars_ = std::move(renumbered);
+    for (int& v : varOf_)
+        if (v >= 0)
+            v = number[static_cast<std::size_t>(v)];
+    for (Step& step : order_) {
+        step.var = number[static_cast<std::size_t>(step.var)];
+        for (int& u : step.neighbours)
+            u = number[static_cast<std::size_t>(u)];
+    }
 }
 
 std::optional<NodeReduction> NodeReduction::prepare(const Network& net, Objective objective) {
@@ -224,15 +241,19 @@ double NodeReduction::solve(int T, Pass* keep) const {
                 for (std::size_t j = 0; j < scope.size(); ++j)
                     base += static_cast<std::size_t>(index[j]) * theirs[k][j];
                 const double* t = p.factors[static_cast<std::size_t>(inputs[k])].table.data() + base;
-                const std::size_t s = own[k];
-                if (k == 0)
+                if (own[k] != 1) // the numbering makes it 1; kept general for the recovery's sake
                     for (std::size_t i = 0; i < width; ++i)
-                        sum[i] = t[i * s];
+                        sum[i] = (k == 0 ? 0.0 : sum[i]) + t[i * own[k]];
+                else if (k == 0)
+                    std::copy(t, t + width, sum.begin());
                 else
                     for (std::size_t i = 0; i < width; ++i)
-                        sum[i] += t[i * s];
+                        sum[i] += t[i];
             }
-            out.table[cell] = *std::min_element(sum.begin(), sum.end());
+            double best = sum[0];
+            for (std::size_t i = 1; i < width; ++i)
+                best = sum[i] < best ? sum[i] : best;
+            out.table[cell] = best;
             for (std::size_t j = scope.size(); j-- > 0;) {
                 if (++index[j] < p.count[static_cast<std::size_t>(scope[j])])
                     break;
