@@ -208,11 +208,11 @@ void BM_PlacementsAgainstTheMip(benchmark::State& state) {
 
 BENCHMARK(BM_ExactFrontier)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgedFrontier)
-    ->ArgsProduct({{5, 9}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{5, 9}, {1, 2, 3, 4, 5}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_BridgedTenThresholds)
-    ->ArgsProduct({{5, 9}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{5, 9}, {1, 2, 3, 4, 5}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_BridgedTenThresholds)->Args({5, 1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
