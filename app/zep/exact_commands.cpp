@@ -173,10 +173,12 @@ public:
     ProgressLines(const char* command, const ShellTables& shell) : command_(command), shell_(shell) {}
     void set_method(exact::ExactMethod m) { method_ = m; }
     void operator()(int done, int expected) {
+        // Quiet for a quick computation; then a line every quarter of a second, and the last one.
         const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < std::chrono::milliseconds(250) && done < expected)
+        if (now - last_ < std::chrono::milliseconds(250) && (done < expected || !spoken_))
             return;
         last_ = now;
+        spoken_ = true;
         std::cerr << "zep " << command_ << ": " << exact::progress_text(shell_, method_, done, expected)
                   << "\n";
     }
@@ -186,6 +188,7 @@ private:
     const ShellTables& shell_;
     exact::ExactMethod method_ = exact::ExactMethod::NodeReduction;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool spoken_ = false;
 };
 
 exact::ExactOptions options_of(const ExactArgs& a, ProgressLines& progress) {
