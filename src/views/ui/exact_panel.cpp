@@ -130,9 +130,8 @@ void ExactOptimumPanel::compute_optimum() {
     thread_->start();
 }
 
+// Every progress call of a run arrives before its finish, which hides the bar.
 void ExactOptimumPanel::show_progress(const QString& text, int done, int expected) {
-    if (!running())
-        return;
     progress_->setRange(0, expected);
     progress_->setValue(done);
     progress_->setFormat(text);
