@@ -9,7 +9,10 @@
 #include "optimiser/unit_keys.h"
 #include "views/solved_task_files.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -144,14 +147,62 @@ void json_variant(JsonWriter& w, const VariantReport& r) {
     w.end_object();
 }
 
-exact::ExactOptions options_of(const ExactArgs& a) {
+// Ctrl+C during a command asks the computation to stop; the handler only sets the flag.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void on_interrupt(int) {
+    interrupted.store(true);
+}
+
+// While it lives, Ctrl+C stops the exact computation at its next ask instead of ending the process.
+class InterruptStops {
+public:
+    InterruptStops() : previous_(std::signal(SIGINT, on_interrupt)) { interrupted.store(false); }
+    ~InterruptStops() { std::signal(SIGINT, previous_); }
+    InterruptStops(const InterruptStops&) = delete;
+    InterruptStops& operator=(const InterruptStops&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+// Prints the progress of a long computation to stderr, at most every quarter of a second and at its end.
+class ProgressLines {
+public:
+    ProgressLines(const char* command, const ShellTables& shell) : command_(command), shell_(shell) {}
+    void set_method(exact::ExactMethod m) { method_ = m; }
+    void operator()(int done, int expected) {
+        // Quiet for a quick computation; then a line every quarter of a second, and the last one.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(250) && (done < expected || !spoken_))
+            return;
+        last_ = now;
+        spoken_ = true;
+        std::cerr << "zep " << command_ << ": " << exact::progress_text(shell_, method_, done, expected)
+                  << "\n";
+    }
+
+private:
+    const char* command_;
+    const ShellTables& shell_;
+    exact::ExactMethod method_ = exact::ExactMethod::NodeReduction;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool spoken_ = false;
+};
+
+exact::ExactOptions options_of(const ExactArgs& a, ProgressLines& progress) {
     exact::ExactOptions o;
     o.timeLimitSeconds = a.timeLimit;
+    o.stopRequested = [] { return interrupted.load(); };
+    o.progress = [&progress](int done, int expected) { progress(done, expected); };
     return o;
 }
 
-int run_exact(const ExactArgs& a, const SolvedTaskFiles& f) {
-    const exact::ExactTask task(f.task, options_of(a));
+int run_exact(const ExactArgs& a, const SolvedTaskFiles& f, const ShellTables& shell) {
+    ProgressLines progress("exact", shell);
+    const exact::ExactTask task(f.task, options_of(a, progress));
+    progress.set_method(task.method().method);
     const int runs = exact::reported_variant_count(task, f.solution);
     if (a.variant > runs) {
         std::cerr << "zep exact: the task has computation variants 1 to " << runs << "\n";
@@ -171,8 +222,8 @@ int run_exact(const ExactArgs& a, const SolvedTaskFiles& f) {
     }
     const exact::ReportUnits u = exact::report_units(f.task, task.goal());
     std::cout << "task " << a.code
-              << (task.reduces() ? ": series-parallel, solved by reduction\n"
-                                 : ": not series-parallel, solved by the MIP\n");
+              << (task.reduces() ? ": series-parallel, solved " : ": not series-parallel, solved ")
+              << exact::method_text(shell, task.method()) << "\n";
     for (const VariantReport& r : reports)
         print_variant(r, u);
     return 0;
@@ -180,8 +231,11 @@ int run_exact(const ExactArgs& a, const SolvedTaskFiles& f) {
 
 using exact::MethodPoint;
 
-int run_frontier(const ExactArgs& a, const TaskRecord& rec, const Solution* solution) {
-    const exact::ExactTask task(rec, options_of(a));
+int run_frontier(const ExactArgs& a, const TaskRecord& rec, const Solution* solution,
+                 const ShellTables& shell) {
+    ProgressLines progress("frontier", shell);
+    const exact::ExactTask task(rec, options_of(a, progress));
+    progress.set_method(task.frontier_method().method);
     const std::vector<exact::FrontierPoint> points = task.frontier();
     const std::vector<MethodPoint> method =
         solution ? exact::method_points(task, *solution) : std::vector<MethodPoint>{};
@@ -212,7 +266,10 @@ int run_frontier(const ExactArgs& a, const TaskRecord& rec, const Solution* solu
         return 0;
     }
     std::cout << "exact time-cost curve of task " << a.code << " (" << rec.header.timeUnit << ", "
-              << rec.header.costUnit << ")\n";
+              << rec.header.costUnit << ")";
+    if (task.frontier_method().method != exact::ExactMethod::Reduction)
+        std::cout << ", " << exact::method_text(shell, task.frontier_method());
+    std::cout << "\n";
     for (const exact::FrontierPoint& p : points)
         std::cout << "  " << number(p.time) << "  " << number(p.cost) << (p.proven ? "" : "  not proven")
                   << "\n";
@@ -223,9 +280,14 @@ int run_frontier(const ExactArgs& a, const TaskRecord& rec, const Solution* solu
     return 0;
 }
 
-template <typename Run> int guarded(const char* name, Run run) {
+template <typename Run> int guarded(const char* name, const ShellTables& shell, Run run) {
+    const InterruptStops interrupts;
     try {
         return run();
+    } catch (const exact::SearchStopped&) {
+        std::cerr << "zep " << name << ": " << exact::exact_text(shell, exact::ExactText::Interrupted)
+                  << "\n";
+        return 130;
     } catch (const ViewFilesError& e) {
         std::cerr << "zep: " << e.what() << " (" << e.detail << ")\n";
     } catch (const exact::NetworkError& e) {
@@ -244,7 +306,8 @@ int cmd_exact(const Options& o) {
     }
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
-    return guarded("exact", [&] { return run_exact(*a, read_solved_task(ws, a->code, shell.tables)); });
+    return guarded("exact", shell.tables,
+                   [&] { return run_exact(*a, read_solved_task(ws, a->code, shell.tables), shell.tables); });
 }
 
 int cmd_frontier(const Options& o) {
@@ -255,13 +318,13 @@ int cmd_frontier(const Options& o) {
     }
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
-    return guarded("frontier", [&] {
+    return guarded("frontier", shell.tables, [&] {
         // The method's variants are listed when the task is solved; the curve needs only the task.
         try {
             const SolvedTaskFiles f = read_solved_task(ws, a->code, shell.tables);
-            return run_frontier(*a, f.task, &f.solution);
+            return run_frontier(*a, f.task, &f.solution, shell.tables);
         } catch (const ViewFilesError&) {
-            return run_frontier(*a, read_task_for_view(ws, a->code, shell.tables), nullptr);
+            return run_frontier(*a, read_task_for_view(ws, a->code, shell.tables), nullptr, shell.tables);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include <CbcSolver.hpp>
 #include <OsiClpSolverInterface.hpp>
 
+#include <csignal>
 #include <limits>
 
 namespace zep::exact {
@@ -120,8 +121,17 @@ MipOutcome search_with_cbc(const Network& net, MipGoal goal, double limit, doubl
         model.passInEventHandler(&handler);
     }
     const char* argv[] = {"zep", "-solve", "-quit"};
+    // The solver's command line takes Ctrl+C over to end its search and keeps its handler: the caller's
+    // comes back afterwards, and hears of a Ctrl+C that ended the search (a user event no ask caused).
+    const auto callers = std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGINT, callers);
     CbcMain1(3, argv, model, nullptr, data);
-    if (stop && stop())
+    std::signal(SIGINT, callers);
+    constexpr int kStoppedOnEvent = 5;
+    const bool asked = stop && stop();
+    if (!asked && model.secondaryStatus() == kStoppedOnEvent && callers != SIG_DFL && callers != SIG_IGN)
+        std::raise(SIGINT);
+    if (asked || (stop && stop()))
         throw SearchStopped();
 
     MipOutcome out;

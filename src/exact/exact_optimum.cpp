@@ -3,6 +3,7 @@
 #include "exact/mip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace zep::exact {
@@ -12,6 +13,19 @@ ExactValue infeasible(bool proven) {
     ExactValue v;
     v.proven = proven;
     return v;
+}
+
+double steady_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Whether every variant's time is a whole number of time units, few enough to count them one by one.
+bool times_are_whole(const Network& net) {
+    for (const NetworkOperation& o : net.operations)
+        for (const OperationVariant& v : o.variants)
+            if (!(v.time >= 0 && v.time <= 100000 && v.time == std::floor(v.time)))
+                return false;
+    return true;
 }
 
 } // namespace
@@ -26,14 +40,64 @@ TaskGoal task_goal(const TaskRecord& rec) {
 
 ExactTask::ExactTask(const TaskRecord& rec, ExactOptions options)
     : options_(options), thresholds_(rec.thresholds), costThreshold_(rec.header.costThreshold),
-      goal_(task_goal(rec)), net_(build_network(rec)) {
+      goal_(task_goal(rec)), net_(build_network(rec)),
+      mipDeadline_(steady_seconds() + options.timeLimitSeconds) {
     costByDeadline_ = Reduction::reduce(net_, Objective::CostUnderDeadline);
     if (goal_ == TaskGoal::TimeUnderCostTacts)
         timeByBudget_ = Reduction::reduce(net_, Objective::TimeUnderBudget);
+    if (options_.forceMip)
+        return;
+    if (!costByDeadline_)
+        nodeCost_ = NodeReduction::prepare(net_, Objective::CostUnderDeadline);
+    if (goal_ == TaskGoal::TimeUnderCostTacts && !timeByBudget_ && times_are_whole(net_))
+        nodeCostTacts_ = NodeReduction::prepare(net_, Objective::CostTactsUnderTime);
 }
 
 bool ExactTask::reduces() const {
     return goal_ == TaskGoal::TimeUnderCostTacts ? timeByBudget_.has_value() : costByDeadline_.has_value();
+}
+
+ExactTask::Method ExactTask::method() const {
+    if (goal_ != TaskGoal::TimeUnderCostTacts)
+        return frontier_method();
+    if (options_.forceMip)
+        return {ExactMethod::Mip, 0};
+    if (timeByBudget_)
+        return {ExactMethod::Reduction, 0};
+    if (nodeCostTacts_)
+        return {ExactMethod::NodeReduction, nodeCostTacts_->inner_events()};
+    return {ExactMethod::Mip, 0};
+}
+
+ExactTask::Method ExactTask::frontier_method() const {
+    if (options_.forceMip)
+        return {ExactMethod::Mip, 0};
+    if (costByDeadline_)
+        return {ExactMethod::Reduction, 0};
+    if (nodeCost_)
+        return {ExactMethod::NodeReduction, nodeCost_->inner_events()};
+    return {ExactMethod::Mip, 0};
+}
+
+const NodeReduction& ExactTask::computed(std::optional<NodeReduction>& node) const {
+    if (!node->computed())
+        node->compute(options_.stopRequested, options_.progress);
+    return *node;
+}
+
+double ExactTask::mip_seconds_left() const {
+    return mipDeadline_ - steady_seconds();
+}
+
+// The MIP under what is left of the task's time limit; with nothing left, no plan and nothing proven.
+MipOutcome ExactTask::run_mip(MipGoal goal, double limit) const {
+    const double left = mip_seconds_left();
+    if (left <= 0) {
+        if (options_.stopRequested && options_.stopRequested())
+            throw SearchStopped();
+        return {};
+    }
+    return solve_mip(net_, goal, limit, left, options_.stopRequested);
 }
 
 int ExactTask::variant_count() const {
@@ -71,8 +135,20 @@ ExactValue ExactTask::best_within(const std::optional<Reduction>& reduction, Mip
             return infeasible(true);
         out.plan = reduction->plan_at(bound);
         out.proven = true;
+    } else if (goal == MipGoal::CostUnderDeadline && nodeCost_) {
+        if (nodeCost_->value_at(bound) == kInfinite)
+            return infeasible(true);
+        out.plan = nodeCost_->plan_at(bound);
+        out.proven = true;
+    } else if (goal == MipGoal::TimeUnderCostTacts && nodeCostTacts_) {
+        // The least whole graph time whose least cost in tacts keeps within the bound.
+        const std::optional<int> time = nodeCostTacts_->first_where([&](double c) { return c <= bound; });
+        if (!time)
+            return infeasible(true);
+        out.plan = nodeCostTacts_->plan_at(*time);
+        out.proven = true;
     } else {
-        MipOutcome m = solve_mip(net_, goal, bound, options_.timeLimitSeconds, options_.stopRequested);
+        MipOutcome m = run_mip(goal, bound);
         if (!m.feasible)
             return infeasible(m.proven);
         out.plan = std::move(m.plan);
@@ -105,14 +181,19 @@ ExactValue ExactTask::least_tacts_within_cost() const {
             return infeasible(true);
         out.plan = costByDeadline_->plan_at(x);
         out.proven = true;
+    } else if (nodeCost_) {
+        const std::optional<int> x = nodeCost_->first_where([&](double c) { return cost_keeps_within(c); });
+        if (!x)
+            return infeasible(true);
+        out.plan = nodeCost_->plan_at(*x);
+        out.proven = true;
     } else {
         // The search's feasibility is strict: the cost stays below the threshold × 1.0001. The MIP only
         // takes "at most", and within its own tolerance: a relative hair below the limit keeps a plan that
         // costs the limit itself out.
         const double limit = costThreshold_ * 1.0001;
         const double strict = limit - 1e-9 * std::max(1.0, std::fabs(limit));
-        MipOutcome m = solve_mip(net_, MipGoal::TactsUnderCost, strict, options_.timeLimitSeconds,
-                                 options_.stopRequested);
+        MipOutcome m = run_mip(MipGoal::TactsUnderCost, strict);
         if (!m.feasible)
             return infeasible(m.proven);
         out.plan = std::move(m.plan);
@@ -152,15 +233,19 @@ MethodValue ExactTask::method_value(int k, const Plan& plan) const {
 
 std::vector<FrontierPoint> ExactTask::frontier() const {
     std::vector<FrontierPoint> points;
-    if (costByDeadline_ && !options_.forceMip) {
-        const StepFunction& f = costByDeadline_->function();
-        for (int x : f.drops())
-            points.push_back({x * net_.tact, f.at(x), true});
+    const StepFunction* f = costByDeadline_ && !options_.forceMip ? &costByDeadline_->function()
+                            : nodeCost_                           ? &computed(nodeCost_).function()
+                                                                  : nullptr;
+    if (f) {
+        for (int x : f->drops())
+            points.push_back({x * net_.tact, f->at(x), true});
         return points;
     }
     // The epsilon-constraint walk: each point's graph time less one tact bounds the next solve.
-    const int shortest = shortest_time_tacts(net_);
-    for (int T = longest_time_tacts(net_); T >= shortest;) {
+    const int shortest = shortest_time_tacts(net_), longest = longest_time_tacts(net_);
+    for (int T = longest; T >= shortest;) {
+        if (options_.progress)
+            options_.progress(longest - T, longest - shortest + 1);
         const ExactValue v = least_cost(T);
         if (!v.feasible)
             break;

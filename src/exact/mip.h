@@ -4,9 +4,7 @@
 // event no earlier than its start event plus the chosen variant's duration. Solved by CBC under a time
 // limit; when the limit ends the search, the best plan found and the best bound are reported unproven.
 #include "exact/network.h"
-
-#include <exception>
-#include <functional>
+#include "exact/stop_request.h"
 
 namespace zep::exact {
 
@@ -22,14 +20,6 @@ struct MipOutcome {
     double value = 0;      // the objective of the plan found
     double bound = 0;      // the best bound (equal to value when proven)
     Plan plan;
-};
-
-// Asked now and then during a search (from the searching thread): true stops it.
-using StopRequest = std::function<bool()>;
-
-// A search stopped on request: nothing it found is reported.
-struct SearchStopped : std::exception {
-    const char* what() const noexcept override { return "the search was stopped"; }
 };
 
 // Throws SearchStopped when `stop` (if set) asks for it before, during or at the end of the search.

@@ -11,15 +11,36 @@ struct Edge {
 };
 
 int resource_of(const OperationVariant& v, Objective o) {
-    return o == Objective::CostUnderDeadline ? v.timeTacts : v.costTacts;
+    switch (o) {
+    case Objective::CostUnderDeadline:
+        return v.timeTacts;
+    case Objective::TimeUnderBudget:
+        return v.costTacts;
+    case Objective::CostTactsUnderTime:
+        return static_cast<int>(v.time);
+    }
+    return 0;
 }
 
 double value_of(const OperationVariant& v, Objective o) {
-    return o == Objective::CostUnderDeadline ? v.cost : v.time;
+    switch (o) {
+    case Objective::CostUnderDeadline:
+        return v.cost;
+    case Objective::TimeUnderBudget:
+        return v.time;
+    case Objective::CostTactsUnderTime:
+        return v.costTacts;
+    }
+    return 0;
+}
+
+// Side by side under a time limit both parts get the whole time and their values add.
+bool values_add_side_by_side(Objective o) {
+    return o != Objective::TimeUnderBudget;
 }
 
 Combine side_by_side(Objective o) {
-    return o == Objective::CostUnderDeadline ? Combine::Sum : Combine::Max;
+    return values_add_side_by_side(o) ? Combine::Sum : Combine::Max;
 }
 
 } // namespace
@@ -46,7 +67,7 @@ int Reduction::merge(int a, int b, Kind kind) {
     n.b = b;
     const StepFunction& fa = nodes_[static_cast<std::size_t>(a)].f;
     const StepFunction& fb = nodes_[static_cast<std::size_t>(b)].f;
-    if (kind == Kind::Parallel && objective_ == Objective::CostUnderDeadline)
+    if (kind == Kind::Parallel && values_add_side_by_side(objective_))
         n.f = pointwise_sum(fa, fb);
     else
         n.f = convolve(fa, fb, kind == Kind::Series ? Combine::Sum : side_by_side(objective_), n.aIsSparse);
@@ -54,7 +75,7 @@ int Reduction::merge(int a, int b, Kind kind) {
     return static_cast<int>(nodes_.size()) - 1;
 }
 
-std::optional<Reduction> Reduction::reduce(const Network& net, Objective objective) {
+Reduction Reduction::reduce_partly(const Network& net, Objective objective, std::vector<CoreEdge>& core) {
     Reduction r;
     r.net_ = &net;
     r.objective_ = objective;
@@ -96,13 +117,21 @@ std::optional<Reduction> Reduction::reduce(const Network& net, Objective objecti
             changed = true;
         }
     }
-    const auto alive = std::count_if(edges.begin(), edges.end(), [](const Edge& e) { return e.alive; });
-    const auto last = std::find_if(edges.begin(), edges.end(), [](const Edge& e) { return e.alive; });
-    if (alive != 1 || last->from != net.source || last->to != net.sink)
+    core.clear();
+    for (const Edge& e : edges)
+        if (e.alive)
+            core.push_back({e.from, e.to, e.node});
+    return r;
+}
+
+std::optional<Reduction> Reduction::reduce(const Network& net, Objective objective) {
+    std::vector<CoreEdge> core;
+    Reduction r = reduce_partly(net, objective, core);
+    if (core.size() != 1 || core.front().from != net.source || core.front().to != net.sink)
         return std::nullopt;
     // The whole task's function is the last node merged (or the only operation).
-    if (last->node != static_cast<int>(r.nodes_.size()) - 1)
-        r.nodes_.push_back(r.nodes_[static_cast<std::size_t>(last->node)]);
+    if (core.front().node != static_cast<int>(r.nodes_.size()) - 1)
+        r.nodes_.push_back(r.nodes_[static_cast<std::size_t>(core.front().node)]);
     return r;
 }
 
@@ -121,7 +150,7 @@ void Reduction::recover(int node, long long x, Plan& plan) const {
             }
         return;
     }
-    if (n.kind == Kind::Parallel && objective_ == Objective::CostUnderDeadline) {
+    if (n.kind == Kind::Parallel && values_add_side_by_side(objective_)) {
         recover(n.a, x, plan);
         recover(n.b, x, plan);
         return;
@@ -135,10 +164,15 @@ void Reduction::recover(int node, long long x, Plan& plan) const {
     recover(other, x - s.sparsePart, plan);
 }
 
-Plan Reduction::plan_at(long long x) const {
+Plan Reduction::empty_plan() const {
     Plan plan;
     for (int n : net_->opCounts)
         plan.emplace_back(static_cast<std::size_t>(n), 0);
+    return plan;
+}
+
+Plan Reduction::plan_at(long long x) const {
+    Plan plan = empty_plan();
     if (x >= function().lo)
         recover(static_cast<int>(nodes_.size()) - 1, x, plan);
     return plan;

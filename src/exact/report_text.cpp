@@ -39,6 +39,18 @@ const char* english(ExactText which) {
         return "Stop";
     case ExactText::Stopped:
         return "The search for the exact optimum was stopped";
+    case ExactText::Interrupted:
+        return "The computation of the exact optimum was stopped by Ctrl+C";
+    case ExactText::ByReduction:
+        return "by reduction";
+    case ExactText::ByNodeReduction:
+        return "by node reduction over %1 events";
+    case ExactText::ByMip:
+        return "by the MIP";
+    case ExactText::ConditionsDone:
+        return "Conditions done: %1 of %2";
+    case ExactText::TimesPassed:
+        return "Graph times passed: %1 of %2";
     }
     return "";
 }
@@ -66,6 +78,30 @@ ReportUnits report_units(const TaskRecord& rec, TaskGoal goal) {
 std::string exact_text(const ShellTables& shell, ExactText which) {
     const std::string& t = shell.text(static_cast<int>(which));
     return t.empty() ? english(which) : t;
+}
+
+std::string with_numbers(std::string text, long long first, long long second) {
+    for (const auto& [mark, n] : {std::pair{std::string("%1"), first}, std::pair{std::string("%2"), second}})
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), std::to_string(n));
+    return text;
+}
+
+std::string method_text(const ShellTables& shell, const ExactTask::Method& method) {
+    switch (method.method) {
+    case ExactMethod::Reduction:
+        return exact_text(shell, ExactText::ByReduction);
+    case ExactMethod::NodeReduction:
+        return with_numbers(exact_text(shell, ExactText::ByNodeReduction), method.events);
+    case ExactMethod::Mip:
+        return exact_text(shell, ExactText::ByMip);
+    }
+    return "";
+}
+
+std::string progress_text(const ShellTables& shell, ExactMethod method, int done, int expected) {
+    const ExactText t = method == ExactMethod::Mip ? ExactText::TimesPassed : ExactText::ConditionsDone;
+    return with_numbers(exact_text(shell, t), done, expected);
 }
 
 std::vector<std::string> report_lines(const VariantReport& r, const TaskRecord& rec, TaskGoal goal,

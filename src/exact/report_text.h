@@ -26,9 +26,24 @@ enum class ExactText {
     Computing = 572,       // while the worker runs
     Stop = 597,            // the button that stops the worker
     Stopped = 598,         // the search stopped by it
+    Interrupted = 599,     // zep's computation stopped by Ctrl+C
+    ByReduction = 600,     // how the values were proven
+    ByNodeReduction = 601, // %1: the events conditioned on
+    ByMip = 602,
+    ConditionsDone = 603, // %1 of %2 graph times of a node reduction
+    TimesPassed = 604,    // %1 of %2 graph times of the MIP's walk along the curve
 };
 
 std::string exact_text(const ShellTables& shell, ExactText which);
+
+// The text with %1 and %2 replaced by the numbers.
+std::string with_numbers(std::string text, long long first, long long second = 0);
+
+// "by reduction", "by node reduction over K events", "by the MIP".
+std::string method_text(const ShellTables& shell, const ExactTask::Method& method);
+
+// The progress line of `method`: done of expected.
+std::string progress_text(const ShellTables& shell, ExactMethod method, int done, int expected);
 
 // The units of a variant's threshold and of its minimised value.
 struct ReportUnits {

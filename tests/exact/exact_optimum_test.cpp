@@ -146,21 +146,120 @@ TaskRecord bridge_task(std::mt19937& rng, bool minimiseTime) {
                    {{chain_of(random_ops(rng, 1, 3, 8)), {1, 2, 2, 2}}}, minimiseTime);
 }
 
-TEST(ExactOptimum, ANetworkThatDoesNotReduceIsSolvedByTheMip) {
+ExactOptions by_the_mip() {
+    ExactOptions mip;
+    mip.forceMip = true;
+    mip.timeLimitSeconds = 600; // only a fault would need it: each small MIP is proven at once
+    return mip;
+}
+
+TEST(ExactOptimum, ABridgeIsSolvedByNodeReductionAsByTheMipAndTheEnumeration) {
     std::mt19937 rng(41);
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE("task " + std::to_string(n));
         const TaskRecord rec = bridge_task(rng, false);
-        EXPECT_FALSE(ExactTask(rec, {}).reduces());
+        const ExactTask task(rec, {});
+        EXPECT_FALSE(task.reduces());
+        EXPECT_EQ(task.method().method, ExactMethod::NodeReduction);
+        EXPECT_EQ(task.method().events, 2); // the two ends of the bridge
         expect_exact(rec);
-        expect_exact(bridge_task(rng, true));
+        expect_exact(rec, by_the_mip());
+        const TaskRecord second = bridge_task(rng, true); // two top-level paths: the second-level mode
+        ASSERT_EQ(task_goal(second), TaskGoal::SecondLevel);
+        expect_exact(second);
+        expect_exact(second, by_the_mip());
     }
+}
+
+// One top-level path, chain 1 of five operations; in a subgraph chain 2 bypasses its operations 2..3 and
+// chain 3 leaves chain 2 after its first operation for the end of chain 1's operation 4: a bridge.
+TaskRecord single_path_bridge(std::mt19937& rng) {
+    return task_of({chain_of(random_ops(rng, 5, 3, 9))},
+                   {{chain_of(random_ops(rng, 2, 3, 9)), {1, 2, 1, 3, 1}},
+                    {chain_of(random_ops(rng, 1, 3, 9)), {2, 2, 1, 4, 1}}},
+                   true, 2.0);
+}
+
+TEST(ExactOptimum, TheTimeMinimisedOnASinglePathOverABridgeIsSolvedByNodeReductionWhenTimesAreWhole) {
+    std::mt19937 rng(39);
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE("task " + std::to_string(n));
+        TaskRecord rec = single_path_bridge(rng);
+        ASSERT_EQ(task_goal(rec), TaskGoal::TimeUnderCostTacts);
+        EXPECT_EQ(ExactTask(rec, {}).method().method, ExactMethod::NodeReduction);
+        expect_exact(rec);
+        expect_exact(rec, by_the_mip());
+        // A time that is not whole leaves the time to the MIP; the curve stays with the node reduction.
+        rec.chains[0].operations[0].variants[0].time += 0.5;
+        const ExactTask fractional(rec, {});
+        EXPECT_EQ(fractional.method().method, ExactMethod::Mip);
+        EXPECT_EQ(fractional.frontier_method().method, ExactMethod::NodeReduction);
+        expect_exact(rec);
+    }
+}
+
+// The node reduction's curve against the MIP's epsilon-constraint walk, point by point.
+void expect_frontier_as_the_mip(const TaskRecord& rec) {
+    const std::vector<FrontierPoint> node = ExactTask(rec, {}).frontier();
+    const std::vector<FrontierPoint> mip = ExactTask(rec, by_the_mip()).frontier();
+    ASSERT_EQ(node.size(), mip.size());
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        EXPECT_EQ(node[i].time, mip[i].time) << i;
+        EXPECT_NEAR(node[i].cost, mip[i].cost, 1e-9 * std::max(1.0, mip[i].cost)) << i;
+        EXPECT_TRUE(node[i].proven && mip[i].proven) << i;
+    }
+}
+
+TEST(ExactOptimum, RandomNestedChainPlacementsAgreeWithTheEnumerationAndTheMip) {
+    std::mt19937 rng(59);
+    int bridged = 0;
+    for (int n = 0; n < 10; ++n) {
+        SCOPED_TRACE("small task " + std::to_string(n));
+        const TaskRecord rec = testing::random_placement(rng, 2, 3, 2, 2, 2, 6, n % 2 == 1);
+        bridged += ExactTask(rec, {}).method().method == ExactMethod::NodeReduction ? 1 : 0;
+        expect_exact(rec);
+    }
+    EXPECT_GE(bridged, 3);
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE("task " + std::to_string(n));
+        expect_frontier_as_the_mip(testing::random_placement(rng, 4, 4, 3, 2, 4, 9));
+    }
+}
+
+// A bridged task of random placement, drawn until it does not reduce.
+TaskRecord bridged_task(std::mt19937& rng) {
+    for (;;) {
+        TaskRecord rec = testing::random_placement(rng, 3, 4, 3, 2, 4, 9);
+        if (ExactTask(rec, {}).method().method == ExactMethod::NodeReduction)
+            return rec;
+    }
+}
+
+TEST(ExactOptimum, TheNodeReductionReportsEveryConditionAndStopsWhenTold) {
+    std::mt19937 rng(61);
+    const TaskRecord rec = bridged_task(rng);
+    const Network net = build_network(rec);
+    const int conditions = longest_time_tacts(net) - shortest_time_tacts(net) + 1;
+    ExactOptions told;
+    std::vector<int> done;
+    told.progress = [&](int d, int expected) {
+        EXPECT_EQ(expected, conditions);
+        done.push_back(d);
+    };
+    ExactTask(rec, told).frontier();
+    ASSERT_EQ(static_cast<int>(done.size()), conditions);
+    for (std::size_t i = 0; i < done.size(); ++i)
+        EXPECT_EQ(done[i], static_cast<int>(i + 1));
+    done.clear();
+    int asks = 0;
+    told.stopRequested = [&asks] { return ++asks >= 3; };
+    EXPECT_THROW(ExactTask(rec, told).frontier(), SearchStopped);
+    EXPECT_EQ(done.size(), 2u); // the two conditions before the stop
 }
 
 TEST(ExactOptimum, TheMipAgreesWithTheReductionOnReducibleTasks) {
     std::mt19937 rng(43);
-    ExactOptions mip;
-    mip.forceMip = true;
+    const ExactOptions mip = by_the_mip();
     const std::vector<ChainRec> ordinary = {chain_of(random_ops(rng, 4, 3, 6)),
                                             chain_of(random_ops(rng, 2, 3, 9))};
     const ChainRec bypass = chain_of(random_ops(rng, 2, 3, 5));
@@ -176,8 +275,7 @@ TEST(ExactOptimum, TheFrontierHoldsEveryPointWhereTheLeastCostDrops) {
     TaskRecord sp = rec;
     sp.chains[2].toChain = 1; // a bypass of chain 1 reduces
     sp.chains[2].toOp = 3;
-    ExactOptions mip;
-    mip.forceMip = true;
+    const ExactOptions mip = by_the_mip();
     for (const TaskRecord* r : std::vector<const TaskRecord*>{&rec, &sp}) {
         const Network net = build_network(*r);
         std::vector<FrontierPoint> expected;
@@ -212,13 +310,13 @@ TEST(ExactOptimum, TheMipSearchAsksWhetherToStopAndStopsWhenTold) {
     const Network net = build_network(rec);
     const int lo = shortest_time_tacts(net), hi = longest_time_tacts(net);
     rec.thresholds = {lo + (hi - lo) / 4, (lo + hi) / 2, hi - (hi - lo) / 4};
-    ExactOptions asked;
+    ExactOptions asked = by_the_mip();
     int asks = 0;
     asked.stopRequested = [&asks] {
         ++asks;
         return false;
     };
-    const ExactTask plain(rec, {});
+    const ExactTask plain(rec, by_the_mip());
     ASSERT_FALSE(plain.reduces());
     const ExactTask withAsks(rec, asked);
     for (int k = 0; k < plain.variant_count(); ++k) {
@@ -230,7 +328,7 @@ TEST(ExactOptimum, TheMipSearchAsksWhetherToStopAndStopsWhenTold) {
         EXPECT_GT(asks, 2) << "variant " << k;
     }
     for (int stopAt : {1, 2, 3}) {
-        ExactOptions stopping;
+        ExactOptions stopping = by_the_mip();
         int n = 0;
         stopping.stopRequested = [&n, stopAt] { return ++n >= stopAt; };
         const ExactTask task(rec, stopping);

@@ -82,6 +82,38 @@ inline std::vector<Variants> random_ops(std::mt19937& rng, int ops, int maxVaria
     return out;
 }
 
+// A task of `chains` ordinary chains of `ops` operations and `nested` nested chains of 1 to `nestedOps`
+// operations, each hung on chains above it as the wizard admits: any operation of any earlier chain, a
+// chain that leaves and enters the same chain entering no earlier than it leaves. Placements whose
+// nested chains close a cycle of operations are drawn again.
+inline TaskRecord random_placement(std::mt19937& rng, int chains, int ops, int nested, int nestedOps,
+                                   int maxVariants, int maxTime, bool minimiseTime = false) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (;;) {
+        std::vector<ChainRec> ordinary;
+        for (int c = 0; c < chains; ++c)
+            ordinary.push_back(chain_of(random_ops(rng, ops, maxVariants, maxTime)));
+        std::vector<int> counts(static_cast<std::size_t>(chains), ops);
+        std::vector<std::pair<ChainRec, Nesting>> hung;
+        for (int k = 0; k < nested; ++k) {
+            const int above = chains + k;
+            Nesting n{pick(1, above), 0, pick(1, above), 0};
+            n.fromOp = pick(1, counts[static_cast<std::size_t>(n.fromChain - 1)]);
+            n.toOp = pick(n.fromChain == n.toChain ? n.fromOp : 1,
+                          counts[static_cast<std::size_t>(n.toChain - 1)]);
+            ChainRec c = chain_of(random_ops(rng, pick(1, nestedOps), maxVariants, maxTime));
+            counts.push_back(c.opCount);
+            hung.push_back({c, n});
+        }
+        TaskRecord rec = task_of(ordinary, hung, minimiseTime);
+        try {
+            build_network(rec);
+            return rec;
+        } catch (const NetworkError&) {
+        }
+    }
+}
+
 // Calls `visit` with every complete plan of the network.
 inline void for_each_plan(const Network& net, const std::function<void(const Plan&)>& visit) {
     Plan plan;

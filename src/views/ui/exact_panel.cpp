@@ -90,28 +90,51 @@ void ExactOptimumPanel::compute_optimum() {
     stopRequested_ = std::make_shared<std::atomic<bool>>(false);
     exact::ExactOptions options;
     options.stopRequested = [stop = stopRequested_] { return stop->load(); };
-    thread_ = QThread::create([this, outcome, withCurve, options, task = task_, solution = solution_] {
-        try {
-            const exact::ExactTask exactTask(task, options);
-            outcome->goal = exactTask.goal();
-            if (outcome->run < exact::reported_variant_count(exactTask, solution))
-                outcome->report = exact::variant_report(exactTask, solution, outcome->run);
-            if (withCurve)
-                outcome->curve = exactTask.frontier();
-        } catch (const exact::NetworkError&) {
-            outcome->unavailable = true;
-        } catch (const exact::SearchStopped&) {
-            outcome->stopped = true;
-        }
+    // The progress calls come from the curve's computation, whose method is known once the task is.
+    auto method = std::make_shared<std::atomic<exact::ExactMethod>>(exact::ExactMethod::NodeReduction);
+    options.progress = [this, method, shown = std::make_shared<int>(-1)](int done, int expected) {
+        const int percent = expected > 0 ? done * 100 / expected : 0;
+        if (percent == *shown)
+            return;
+        *shown = percent;
+        const QString text = qs(exact::progress_text(state_.shell, method->load(), done, expected));
         QMetaObject::invokeMethod(
-            this, [this, outcome] { finish(*outcome); }, Qt::QueuedConnection);
-    });
+            this, [this, text, done, expected] { show_progress(text, done, expected); },
+            Qt::QueuedConnection);
+    };
+    thread_ =
+        QThread::create([this, outcome, withCurve, options, method, task = task_, solution = solution_] {
+            try {
+                const exact::ExactTask exactTask(task, options);
+                method->store(exactTask.frontier_method().method);
+                outcome->goal = exactTask.goal();
+                if (outcome->run < exact::reported_variant_count(exactTask, solution))
+                    outcome->report = exact::variant_report(exactTask, solution, outcome->run);
+                if (withCurve)
+                    outcome->curve = exactTask.frontier();
+            } catch (const exact::NetworkError&) {
+                outcome->unavailable = true;
+            } catch (const exact::SearchStopped&) {
+                outcome->stopped = true;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { finish(*outcome); }, Qt::QueuedConnection);
+        });
     button_->setEnabled(false);
     result_->clear();
+    progress_->setRange(0, 0);
+    progress_->setFormat(qs(exact::exact_text(state_.shell, exact::ExactText::Computing)));
     progress_->show();
     stop_->setEnabled(true);
     stop_->show();
     thread_->start();
+}
+
+// Every progress call of a run arrives before its finish, which hides the bar.
+void ExactOptimumPanel::show_progress(const QString& text, int done, int expected) {
+    progress_->setRange(0, expected);
+    progress_->setValue(done);
+    progress_->setFormat(text);
 }
 
 void ExactOptimumPanel::stop_computing() {

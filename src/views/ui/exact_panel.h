@@ -49,6 +49,7 @@ signals:
 private:
     struct Outcome;
     void finish(const Outcome& outcome);
+    void show_progress(const QString& text, int done, int expected);
     void show_result();
 
     const SessionState& state_;

@@ -233,7 +233,7 @@ TEST(ExactPanel, TaskWithUnavailableResourcesSaysSoAndDisablesTheButton) {
     EXPECT_TRUE(h.notifier.messages.empty());
 }
 
-// A network that does not reduce, large enough that the MIPs of its exact curve take seconds.
+// A network that does not reduce, large enough that its exact curve takes seconds.
 TaskRecord long_search_task() {
     using namespace exact::testing;
     std::mt19937 rng(59);
@@ -282,6 +282,28 @@ TEST(ExactPanel, StopEndsALongSearchAndLeavesThePanelReady) {
     panel.reset();
     EXPECT_FALSE(curve);
     EXPECT_TRUE(h.notifier.messages.empty());
+}
+
+// A bridge solved by node reduction: the bar counts its conditions, one per graph time, to the last.
+TEST(ExactPanel, TheBarCountsTheConditionsOfANodeReduction) {
+    using namespace exact::testing;
+    Harness h;
+    std::mt19937 rng(71);
+    const TaskRecord rec = task_of({chain_of(random_ops(rng, 3, 3, 8)), chain_of(random_ops(rng, 3, 3, 8))},
+                                   {{chain_of(random_ops(rng, 1, 3, 8)), {1, 2, 2, 2}}}, false);
+    const exact::Network net = exact::build_network(rec);
+    const int conditions = exact::longest_time_tacts(net) - exact::shortest_time_tacts(net) + 1;
+    Solution solution;
+    solution.status = {1};
+    ExactOptimumPanel panel(h.main->state(), rec, solution, nullptr);
+    QTest::mouseClick(panel.button(), Qt::LeftButton);
+    ASSERT_TRUE(test::wait_until([&] { return !panel.running(); }, 60000));
+    QTest::qWait(20);
+    EXPECT_EQ(panel.progress()->maximum(), conditions);
+    EXPECT_EQ(panel.progress()->value(), conditions);
+    EXPECT_EQ(panel.progress()->format().toStdString(),
+              exact::progress_text(h.main->state().shell, exact::ExactMethod::NodeReduction, conditions,
+                                   conditions));
 }
 
 TEST(ExactPanel, ClosingTheViewWhileTheRunGoesOnWaitsForItQuietly) {
