@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -166,23 +167,26 @@ int fill_tables(ShellSource& out, Collected& c, ShellCompleteness completeness) 
     return listCount;
 }
 
-// A complete shell: every list as long as the program needs, and no text, label or item left empty.
+// A complete shell: every list as long as the program needs, and no label, item or text the program
+// needs left empty. Texts beyond those are given in numbered blocks by the windows that use them, each
+// with its own words when a shell lacks them: a gap between two blocks is no fault.
 void require_every_entry(ShellSource& out, int listCount, std::vector<std::string>& problems) {
     for (int j = 0; j < kRequiredLists; ++j)
         if (static_cast<int>(out.tables.lists[j].size()) < kRequiredListItems[j])
             out.tables.lists[j].resize(kRequiredListItems[j]);
-    auto missing = [&](const std::string& what, const std::vector<std::string>& v) {
+    auto missing = [&](const std::string& what, const std::vector<std::string>& v, std::size_t required) {
         std::string gaps;
-        for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t i = 0; i < std::min(v.size(), required); ++i)
             if (v[i].empty())
                 gaps += (gaps.empty() ? "" : ", ") + std::to_string(i);
         if (!gaps.empty())
             problems.push_back("missing " + what + ": " + gaps);
     };
-    missing("texts", out.tables.texts);
-    missing("labels", out.tables.labels);
+    constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+    missing("texts", out.tables.texts, kRequiredTexts);
+    missing("labels", out.tables.labels, kAll);
     for (int j = 0; j < listCount; ++j)
-        missing("items of list " + std::to_string(j), out.tables.lists[j]);
+        missing("items of list " + std::to_string(j), out.tables.lists[j], kAll);
 }
 
 } // namespace
