@@ -136,9 +136,10 @@ void GanttPainter::paint_axis(QPainter& p, double scale, const QRectF& visible) 
     });
 }
 
+// From under the names, so that the legend fits a chart no wider than a page.
 void GanttPainter::paint_legend(QPainter& p, double top) const {
     const QFontMetricsF fm(p.font());
-    double x = kNameColumn;
+    double x = 14;
     const double y = top + 8;
     enum class Fill { Solid, Hatched };
     auto item = [&](const QColor& colour, const QString& text, Fill fill) {

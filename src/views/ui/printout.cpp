@@ -283,25 +283,26 @@ private:
     void ganttPage() {
         GanttPainter chart(*doc_->gantt, doc_->ganttTexts);
         chartPage(
-            [&](QSizeF room) { return QSizeF(room.width(), chart.height()); },
+            doc_->ganttTitle, [&](QSizeF room) { return QSizeF(room.width(), chart.height()); },
             [&](QPainter& p, const QRectF& area) { chart.paint(p, chart.fit_scale(area.width()), area); });
     }
 
     // The time-cost chart in the proportions of the view's page, the shown variant ringed.
     void timeCostPage() {
         chartPage(
+            doc_->timeCostTitle,
             [](QSizeF room) { return QSizeF(room.width(), std::min(room.width() * 0.6, room.height())); },
             [&](QPainter& p, const QRectF& area) { paint_time_cost(p, *doc_->timeCost, area); });
     }
 
-    // A page of its own under the charts' heading. `size` gives the chart's size in chart pixels for
+    // A page of its own under `title`. `size` gives the chart's size in chart pixels for
     // the room on the page; the chart's text stands at kChartTextPoints unless the chart would then be
     // taller than the room, when all of it is drawn smaller.
-    template <typename Size, typename Paint> void chartPage(Size size, Paint paint) {
+    template <typename Size, typename Paint> void chartPage(const QString& title, Size size, Paint paint) {
         device_.newPage();
         ++page_;
         y_ = kFirstLine;
-        heading(doc_->ganttTitle);
+        heading(title);
         y_ += step_;
         const QSizeF room(pageWidth_ - 2 * kLeft, pageHeight_ - y_ - 2 * step_ - kBottom);
         double factor = device_.logicalDpiY() / 72.0 * kChartTextPoints / kChartFontPixels;
@@ -367,6 +368,7 @@ PrintDocument solution_printout(const TaskRecord& rec, const SolutionViewContent
         doc.gantt = gantt_chart(rec, *view.schedule);
     doc.ganttTexts = gantt_texts(t, rec, separator);
     doc.ganttTitle = doc.title + QStringLiteral(", ") + doc.subtitle;
+    doc.timeCostTitle = doc.ganttTitle;
     timeCost.shown = variant;
     doc.timeCost = std::move(timeCost);
     doc.subgraphWord = qs(view_text(t, ViewText::Subgraph));
@@ -384,8 +386,10 @@ std::vector<PrintDocument> all_variants_printout(const TaskRecord& rec, const So
                                          timeCost, t, separator));
         if (run + 1 < runs)
             docs.back().timeCost.reset();
-        else
-            docs.back().timeCost->shown = 0;
+        else {
+            docs.back().timeCost->shown = 0; // the chart of every variant, none of them singled out
+            docs.back().timeCostTitle = docs.back().title;
+        }
     }
     return docs;
 }

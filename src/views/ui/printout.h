@@ -48,7 +48,8 @@ struct PrintDocument {
     std::vector<PrintTable> tables;
     std::optional<GanttChart> gantt;
     GanttTexts ganttTexts;
-    QString ganttTitle; // the heading of both chart pages
+    QString ganttTitle;    // the heading of the Gantt page
+    QString timeCostTitle; // the heading of the time-cost page
     std::optional<TimeCostPicture> timeCost;
     // Texts that mark a chain-name cell as a nested chain's position, not a name.
     QString subgraphWord; // text 276

@@ -166,7 +166,8 @@ std::vector<std::vector<QPointF>> paint_series(QPainter& p, const TimeCostPictur
         const QColor colour = kSeriesColours[s % std::size(kSeriesColours)];
         const std::vector<QPointF> line = series_line(series, f);
         if (line.size() > 1) {
-            p.setPen(QPen(colour, 2));
+            // A curve dashed: where the computed steps meet it, both stay in sight.
+            p.setPen(QPen(colour, 2, series.style == SeriesStyle::Curve ? Qt::DashLine : Qt::SolidLine));
             p.drawPolyline(line.data(), static_cast<int>(line.size()));
         }
         if (series.style == SeriesStyle::Curve)
@@ -197,7 +198,7 @@ void paint_legend_sample(QPainter& p, const ChartSeries& series, const QColor& c
         p.drawRect(QRectF(x + 5, mid - 6, 12, 12));
         return;
     case SeriesStyle::Curve:
-        p.setPen(QPen(colour, 2));
+        p.setPen(QPen(colour, 2, Qt::DashLine));
         p.drawLine(QPointF(x, mid), QPointF(x + 22, mid));
         return;
     case SeriesStyle::Steps: {

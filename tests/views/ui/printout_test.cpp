@@ -157,7 +157,7 @@ TEST_P(SolutionPrintouts, CarryTheHeadingTheListsTheRowsTheGanttAndTheTimeCostPa
     for (const ChainRec& ch : f.task.chains)
         EXPECT_TRUE(gantt.contains(QString::fromStdString(ch.name))) << ch.name;
     const QString timeCost = squeezed(pdf_text(pdf, pages));
-    EXPECT_TRUE(timeCost.contains(squeezed(doc.ganttTitle)));
+    EXPECT_TRUE(timeCost.contains(squeezed(doc.timeCostTitle)));
     EXPECT_TRUE(timeCost.contains(squeezed(chart.xTitle))) << chart.xTitle.toStdString();
     EXPECT_TRUE(timeCost.contains(squeezed(chart.yTitle))) << chart.yTitle.toStdString();
     EXPECT_TRUE(timeCost.contains(squeezed(chart.shownVariant)));
@@ -337,7 +337,11 @@ TEST(PrintPreview, AllVariantsPrintsEveryVariantWithItsGanttPage) {
             ++page;
         ASSERT_LE(page, total) << "the Gantt page of variant " << n;
     }
-    EXPECT_TRUE(squeezed(pdf_text(window, total)).contains(squeezed(view->time_cost()->picture().xTitle)));
+    // The chart of all variants is headed by the task alone, no variant named.
+    const QString chartPage = squeezed(pdf_text(window, total));
+    EXPECT_TRUE(chartPage.contains(squeezed(view->time_cost()->picture().xTitle)));
+    EXPECT_TRUE(chartPage.contains(squeezed(preview->documents().back().title)));
+    EXPECT_FALSE(chartPage.contains(squeezed(QString::fromStdString(h.shell().text(107)))));
     preview->close();
 
     const fs::path cli = h.ui.dir / "cli.pdf";
