@@ -50,12 +50,14 @@ struct ViewArgs {
     bool task = false;
     bool json = false;
     bool derived = false;
+    bool allVariants = false;
     int variant = 1;
 };
 struct ViewArgsAllowed {
     bool json = false;
     bool derived = false;
     bool output = false;
+    bool allVariants = false;
 };
 std::optional<ViewArgs> parse_view_args(const std::vector<std::string>& args, ViewArgsAllowed allowed);
 

@@ -1,6 +1,6 @@
 // zep print: the printout of the solution view (or, with --task, the task view) as a PDF file, as the
 // print command of the window draws it.
-//   zep print CODE OUT.pdf [--variant N] [--task]
+//   zep print CODE OUT.pdf [--variant N | --all-variants] [--task]
 #include "commands.h"
 
 #include "common/number_text.h"
@@ -13,27 +13,30 @@
 namespace zep::cli {
 namespace {
 
-const char* kPrintUsage = "usage: zep print CODE OUT.pdf [--variant N] [--task]\n";
+const char* kPrintUsage = "usage: zep print CODE OUT.pdf [--variant N | --all-variants] [--task]\n";
 
-PrintDocument printout_of(const ViewArgs& a, const Workspace& ws, const ShellTables& shell, char sep) {
+std::vector<PrintDocument> printout_of(const ViewArgs& a, const Workspace& ws, const ShellTables& shell,
+                                       char sep) {
     if (a.task) {
         const TaskRecord rec = read_task_for_view(ws, a.code, shell);
-        return task_printout(rec, task_view(rec, shell, sep), shell);
+        return {task_printout(rec, task_view(rec, shell, sep), shell)};
     }
     const SolvedTaskFiles f = read_solved_task(ws, a.code, shell);
+    TimeCostPicture chart = time_cost_picture(default_time_cost_sources(), f.task, f.solution, shell, sep);
+    if (a.allVariants)
+        return all_variants_printout(f.task, f.solution, std::move(chart), shell, sep);
     const int runs = static_cast<int>(f.solution.status.size());
     if (a.variant < 1 || a.variant > runs)
         throw std::out_of_range("the task has computation variants 1 to " + std::to_string(runs));
-    return solution_printout(f.task, solution_view(f.task, f.solution, a.variant - 1, shell, sep), a.variant,
-                             time_cost_picture(default_time_cost_sources(), f.task, f.solution, shell, sep),
-                             shell, sep);
+    return {solution_printout(f.task, solution_view(f.task, f.solution, a.variant - 1, shell, sep), a.variant,
+                              std::move(chart), shell, sep)};
 }
 
 } // namespace
 
 int cmd_print(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.output = true});
-    if (!a) {
+    const std::optional<ViewArgs> a = parse_view_args(o.args, {.output = true, .allVariants = true});
+    if (!a || (a->allVariants && a->task)) {
         std::cerr << kPrintUsage;
         return 2;
     }
@@ -48,8 +51,8 @@ int cmd_print(const Options& o) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     try {
-        const PrintDocument doc = printout_of(*a, ws, shell.tables, sep);
-        const int pages = write_pdf(doc, QString::fromStdString(a->output));
+        const std::vector<PrintDocument> docs = printout_of(*a, ws, shell.tables, sep);
+        const int pages = write_pdf(docs, QString::fromStdString(a->output));
         if (pages == 0) {
             std::cerr << "zep print: cannot write " << a->output << "\n";
             return 1;

@@ -225,6 +225,8 @@ std::optional<ViewArgs> parse_view_args(const std::vector<std::string>& args, Vi
             s.json = true;
         } else if (a == "--derived" && allowed.derived) {
             s.derived = true;
+        } else if (a == "--all-variants" && allowed.allVariants) {
+            s.allVariants = true;
         } else if (a == "--task") {
             s.task = true;
         } else if (a == "--variant" && i + 1 < args.size()) {

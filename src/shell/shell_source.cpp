@@ -167,7 +167,9 @@ int fill_tables(ShellSource& out, Collected& c, ShellCompleteness completeness) 
     return listCount;
 }
 
-// A complete shell: every list as long as the program needs, and no text, label or item left empty.
+// A complete shell: every list as long as the program needs, and no label, item or text the program
+// needs left empty. Texts beyond those are given in numbered blocks by the windows that use them, each
+// with its own words when a shell lacks them: a gap between two blocks is no fault.
 void require_every_entry(ShellSource& out, int listCount, std::vector<std::string>& problems) {
     for (int j = 0; j < kRequiredLists; ++j)
         if (static_cast<int>(out.tables.lists[j].size()) < kRequiredListItems[j])

@@ -41,9 +41,10 @@ GanttChart gantt_chart(const TaskRecord& rec, const Schedule& schedule) {
             b.start = s.start;
             b.duration = s.duration;
             b.slack = s.slack;
+            b.latestFinish = std::max(s.latestFinish, b.finish());
             b.cost = s.cost;
             b.critical = s.slack == 0;
-            chart.span = std::max({chart.span, b.finish(), b.finish() + b.slack});
+            chart.span = std::max({chart.span, b.finish(), b.latestFinish});
             chart.bars.push_back(std::move(b));
         }
     }

@@ -30,6 +30,7 @@ struct GanttBar {
     double start = 0;
     double duration = 0; // actual duration
     double slack = 0;
+    double latestFinish = 0; // the finish when started at the latest start: the slack bar ends here
     double cost = 0;
     bool critical = false;                // slack 0
     std::vector<GanttPeriod> unavailable; // within the chart's span, in time order
@@ -38,7 +39,7 @@ struct GanttBar {
 
 struct GanttChart {
     std::vector<GanttBar> bars; // chain by chain, operation by operation
-    double span = 0;            // the time axis runs from 0 to here: the latest finish or latest start
+    double span = 0;            // the time axis runs from 0 to here: the graph time or a later finish
     std::string timeUnit;
 };
 

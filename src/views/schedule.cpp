@@ -86,6 +86,16 @@ void start_along_paths(const ResourceSchedule& graph, Schedule& s) {
     s.graphTime = m.completion;
 }
 
+// The finish of the operation's element on its own chain's path when the operation alone is delayed by
+// `delay`, by the same walk that gave the start moments.
+double finish_when_delayed(const ResourceSchedule& graph, OperationRef at, double delay) {
+    const int e = graph.own_element(at.chain, at.op);
+    if (e < 0)
+        return 0;
+    const ResourceSchedule::Moments m = graph.moments(at, delay);
+    return m.start[at.chain - 1][e] + m.duration[at.chain - 1][e];
+}
+
 } // namespace
 
 Schedule compute_schedule(const TaskRecord& rec, const Solution& solution, int run, SlackMethod method) {
@@ -95,10 +105,12 @@ Schedule compute_schedule(const TaskRecord& rec, const Solution& solution, int r
     const VariantChoices& choices = solution.variantChoice[run];
 
     std::unique_ptr<DelayedCompletion> graph;
+    const ResourceSchedule* resources = nullptr;
     if (rec.header.has_unavailable_resources()) {
-        auto resources = std::make_unique<ResourceSchedule>(rec, choices);
-        start_along_paths(*resources, s);
-        graph = std::move(resources);
+        auto walk = std::make_unique<ResourceSchedule>(rec, choices);
+        start_along_paths(*walk, s);
+        resources = walk.get();
+        graph = std::move(walk);
     } else {
         start_from_chain_times(rec, solution, run, s);
         if (run < static_cast<int>(solution.graphTimes.size()))
@@ -112,8 +124,11 @@ Schedule compute_schedule(const TaskRecord& rec, const Solution& solution, int r
     for (std::size_t c = 0; c < s.chains.size(); ++c)
         for (std::size_t k = 0; k < s.chains[c].operations.size(); ++k) {
             OperationSchedule& op = s.chains[c].operations[k];
-            op.slack = search.slack({static_cast<int>(c) + 1, static_cast<int>(k) + 1}, method);
+            const OperationRef at{static_cast<int>(c) + 1, static_cast<int>(k) + 1};
+            op.slack = search.slack(at, method);
             op.latestStart = op.start + op.slack;
+            op.latestFinish =
+                resources ? finish_when_delayed(*resources, at, op.slack) : op.latestStart + op.duration;
         }
     return s;
 }

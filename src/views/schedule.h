@@ -20,9 +20,12 @@ struct OperationSchedule {
     double start = 0; // earliest start
     double slack = 0;
     double latestStart = 0; // start + slack
-    double duration = 0;    // actual duration (with unavailable resources), else the variant's time
-    double netTime = 0;     // the chosen variant's time
-    double cost = 0;        // the chosen variant's cost
+    // The finish when the operation starts at its latest start: with unavailable resources its actual
+    // duration from that moment (it may wait less, or more), else latestStart plus its duration.
+    double latestFinish = 0;
+    double duration = 0; // actual duration (with unavailable resources), else the variant's time
+    double netTime = 0;  // the chosen variant's time
+    double cost = 0;     // the chosen variant's cost
 };
 
 struct ChainSchedule {

@@ -4,6 +4,8 @@
 #include "optimiser/unit_keys.h"
 #include "views/schedule.h"
 
+#include <algorithm>
+
 namespace zep {
 namespace {
 
@@ -29,10 +31,14 @@ TimeCostAxes time_cost_axes(const TaskRecord& rec, const ShellTables& t) {
 std::vector<ChartSeries> ComputedVariantsSource::series(const TaskRecord& rec, const Solution& solution,
                                                         const ShellTables& t) const {
     const bool time = time_minimised(rec);
-    ChartSeries results{view_text(t, ViewText::ComputedVariants), SeriesStyle::JoinedPoints, {}};
+    ChartSeries results{view_text(t, ViewText::ComputedVariants),
+                        SeriesStyle::Steps,
+                        {},
+                        view_text(t, ViewText::ComputedVariantsLegend)};
     ChartSeries thresholds{time ? task_text(t, TaskText::CostThreshold)
                                 : view_text(t, ViewText::TimeThresholdSeries),
                            SeriesStyle::Markers,
+                           {},
                            {}};
     const int runs = static_cast<int>(solution.status.size());
     for (int run = 0; run < runs; ++run) {
@@ -45,6 +51,29 @@ std::vector<ChartSeries> ComputedVariantsSource::series(const TaskRecord& rec, c
         thresholds.points.push_back({threshold_of(rec, run), y, run + 1});
     }
     return {results, thresholds};
+}
+
+std::vector<ChartPoint> implied_steps(std::vector<ChartPoint> points, double right) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
+    std::vector<ChartPoint> corners;
+    for (const ChartPoint& p : points) {
+        if (corners.empty()) {
+            corners.push_back({p.x, p.y, 0});
+            continue;
+        }
+        const double least = corners.back().y;
+        if (p.y >= least)
+            continue; // the plans before it serve its bound at least as well
+        if (p.x > corners.back().x)
+            corners.push_back({p.x, least, 0});
+        else
+            corners.pop_back(); // a better plan at the same bound: the step starts lower
+        corners.push_back({p.x, p.y, 0});
+    }
+    if (!corners.empty() && right > corners.back().x)
+        corners.push_back({right, corners.back().y, 0});
+    return corners;
 }
 
 std::vector<std::shared_ptr<const TimeCostSource>> default_time_cost_sources() {

@@ -22,16 +22,25 @@ struct ChartPoint {
 };
 
 enum class SeriesStyle {
-    JoinedPoints, // points joined in their order
-    Markers,      // points alone
-    Curve,        // a line without point marks
+    Steps,   // points, and the step line they imply (implied_steps)
+    Markers, // points alone
+    Curve,   // a line through the points in their order, without point marks
 };
 
 struct ChartSeries {
     std::string name;
-    SeriesStyle style = SeriesStyle::JoinedPoints;
+    SeriesStyle style = SeriesStyle::Steps;
     std::vector<ChartPoint> points;
+    std::string legend; // what the legend says of the series, when it says more than the name
 };
+
+// The least value a set of plans reaches for every bound x from the smallest of them to `right`: a plan
+// that keeps within one bound keeps within every larger one, so the value at x is the least y of the
+// points with their x at most x. Returned as the corners of the step line, from left to right: it holds
+// its value up to the next point that lowers it, steps down there, and runs on to `right` (when `right`
+// lies left of the last point, the line ends at that point). Never below the least value any of the
+// points reaches at a bound; empty for no points.
+std::vector<ChartPoint> implied_steps(std::vector<ChartPoint> points, double right);
 
 // The shell text that names the computed variants' series.
 inline constexpr int kComputedVariantsText = static_cast<int>(ViewText::ComputedVariants);
@@ -51,7 +60,8 @@ public:
 };
 
 // The computed variants of the solution (status not 0), in threshold order: the variants' results
-// joined (graph time against total cost, or total cost against graph time), and their thresholds.
+// (graph time against total cost, or total cost against graph time) with the step line they imply, and
+// their thresholds.
 class ComputedVariantsSource : public TimeCostSource {
 public:
     std::vector<ChartSeries> series(const TaskRecord& rec, const Solution& solution,

@@ -105,6 +105,10 @@ enum class ViewText {
     Operation = 541,                // Operation
     ShownVariant = 542,             // Shown variant
     ExportWritten = 559,            // The workbook is written to the file
+    PrintScope = 670,               // Print:
+    PrintShownVariant = 671,        // the shown variant
+    PrintAllVariants = 672,         // all variants
+    ComputedVariantsLegend = 673,   // Computed variants (a plan also serves every larger threshold)
     SheetParameters = 780,          // Parameters (the workbook's sheets)
     SheetIntervals = 781,           // Intervals
     SheetChains = 782,              // Chains

@@ -34,13 +34,15 @@ TEST(GanttChart, BarsFollowTheScheduleAndShadeTheirCategory) {
     EXPECT_EQ(chart.bars[1].start, 4);
     EXPECT_EQ(chart.bars[1].duration, 7); // waits from 5 to 8
     EXPECT_EQ(chart.bars[1].essence, "v");
-    // Started up to 4 later it still waits for 8: not critical, its slack drawn after it to 15.
+    // Started up to 4 later it still waits for 8 and ends at 11: not critical, but its slack bar has no
+    // length, and the time axis ends at the graph time, not 4 after it.
     EXPECT_EQ(chart.bars[1].slack, 4);
     EXPECT_FALSE(chart.bars[1].critical);
+    EXPECT_EQ(chart.bars[1].latestFinish, chart.bars[1].finish());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(chart.bars[i].critical, chart.bars[i].slack == 0);
     EXPECT_EQ(chart.bars[2].slack, s.chains[1].operations[0].slack);
-    EXPECT_EQ(chart.span, 15);
+    EXPECT_EQ(chart.span, 11);
     EXPECT_EQ(chart.bars[0].unavailable, (std::vector<GanttPeriod>{{5, 8}}));
 }
 

@@ -1,17 +1,12 @@
 #include "shell/ui/language_memory.h"
 
 #include "shell/shell_file.h"
-
-#include <QSettings>
+#include "shell/ui/user_settings.h"
 
 namespace zep {
 namespace {
 
 const QString kLastLanguageKey = QStringLiteral("language/lastChosenShell");
-
-QSettings user_settings() {
-    return QSettings(QStringLiteral("Lite_KORT_ZEP"), QStringLiteral("Lite_KORT_ZEP"));
-}
 
 bool speaks(const QString& displayName, const QLocale& user) {
     const QString extension = displayName.left(3);

@@ -37,6 +37,14 @@ const char* english(ViewText which) {
         return "Shown variant";
     case ViewText::ExportWritten:
         return "The workbook is written to the file";
+    case ViewText::PrintScope:
+        return "Print:";
+    case ViewText::PrintShownVariant:
+        return "the shown variant";
+    case ViewText::PrintAllVariants:
+        return "all variants";
+    case ViewText::ComputedVariantsLegend:
+        return "Computed variants (a plan also serves every larger threshold)";
     }
     return "";
 }

@@ -17,7 +17,7 @@ std::vector<ChartSeries> ExactCurveSource::series(const TaskRecord& rec, const S
         pareto.push_back(timeMinimised ? ChartPoint{p.cost, p.time, 0} : ChartPoint{p.time, p.cost, 0});
     std::sort(pareto.begin(), pareto.end(),
               [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
-    ChartSeries curve{exact::exact_text(shell, exact::ExactText::Curve), SeriesStyle::Curve, {}};
+    ChartSeries curve{exact::exact_text(shell, exact::ExactText::Curve), SeriesStyle::Curve, {}, {}};
     for (std::size_t i = 0; i < pareto.size(); ++i) {
         if (i > 0)
             curve.points.push_back({pareto[i].x, pareto[i - 1].y, 0});

@@ -1,9 +1,10 @@
 #include "views/ui/export_dialogs.h"
 
+#include "views/ui/last_folder.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace zep {
@@ -11,11 +12,11 @@ namespace zep {
 ExportDialogs desktop_export_dialogs() {
     ExportDialogs d;
     d.chooseFile = [](QWidget* parent, const QString& suggested) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QDir(folder).exists())
-            folder = QDir::homePath();
-        return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested),
-                                            QStringLiteral("Excel (*.xlsx)"));
+        const QString chosen =
+            QFileDialog::getSaveFileName(parent, QString(), QDir(last_used_folder()).filePath(suggested),
+                                         QStringLiteral("Excel (*.xlsx)"));
+        remember_folder_of(chosen);
+        return chosen;
     };
     d.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return d;

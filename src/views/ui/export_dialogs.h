@@ -9,7 +9,8 @@ class QWidget;
 namespace zep {
 
 struct ExportDialogs {
-    // The file chosen for `suggested` (a file name in the user's documents folder); empty: cancelled.
+    // The file chosen for `suggested` (a file name, offered in the folder last saved in, else the user's
+    // documents folder); empty: cancelled.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseFile;
     // Opens the written file; false when no application opens it.
     std::function<bool(const QString& path)> openFile;

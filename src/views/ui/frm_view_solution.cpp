@@ -185,9 +185,16 @@ void TfrmViewSolution::show_variant(int run) {
 
 void TfrmViewSolution::print_view() {
     const SessionState& st = main_.state();
-    open_print_preview(solution_printout(files_.task, content_, shown_ + 1, timeCost_->picture(), st.shell,
-                                         st.decimalSeparator),
-                       qs(exported_file_name(files_.task.header.taskCode, "pdf")), this);
+    PrintPreview* preview =
+        open_print_preview(solution_printout(files_.task, content_, shown_ + 1, timeCost_->picture(),
+                                             st.shell, st.decimalSeparator),
+                           qs(exported_file_name(files_.task.header.taskCode, "pdf")), this);
+    preview->offer_all_variants(
+        [this, &st] {
+            return all_variants_printout(files_.task, files_.solution, timeCost_->picture(), st.shell,
+                                         st.decimalSeparator);
+        },
+        st.shell);
 }
 
 // The solution sheet of the shown variant, then, when the user wants it, the task derived from it.

@@ -77,7 +77,6 @@ void GanttChartView::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.setRenderHint(QPainter::Antialiasing, false);
     const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    p.translate(-offset);
     painter_->paint(p, scale_, QRectF(offset, viewport()->size()));
 }
 

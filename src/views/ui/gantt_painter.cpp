@@ -4,6 +4,7 @@
 #include "views/ui/chart_texts.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zep {
@@ -71,7 +72,8 @@ QRectF GanttPainter::bar_rect(int bar, double scale) const {
 
 QRectF GanttPainter::slack_rect(int bar, double scale) const {
     const GanttBar& b = chart_.bars[bar];
-    return QRectF(x_of(b.finish(), scale), row_top(bar) + 8, b.slack * scale, kRowHeight - 16);
+    return QRectF(x_of(b.finish(), scale), row_top(bar) + 8, (b.latestFinish - b.finish()) * scale,
+                  kRowHeight - 16);
 }
 
 int GanttPainter::bar_at(QPointF point, double scale) const {
@@ -102,35 +104,42 @@ QString GanttPainter::tooltip(int bar) const {
     return t;
 }
 
-void GanttPainter::paint_axis(QPainter& p, double scale, const QRectF& visible) const {
-    const double bottom = kAxisHeight + rows_ * kRowHeight;
-    const QFontMetricsF fm(p.font());
+template <typename Tick>
+void GanttPainter::for_each_tick(double scale, const QRectF& visible, const QFontMetricsF& fm,
+                                 Tick tick) const {
     const double step = tick_step(scale, fm.horizontalAdvance(QStringLiteral("00000,0")) + 16);
-    p.setPen(QColor(120, 120, 120));
-    p.drawLine(QPointF(kNameColumn, kAxisHeight - 1), QPointF(x_of(chart_.span, scale), kAxisHeight - 1));
     for (int i = 0;; ++i) {
         const double t = i * step;
-        if (t > chart_.span + step * 1e-9)
-            break;
         const double x = x_of(t, scale);
-        if (x > visible.right() + 100)
+        if (t > chart_.span + step * 1e-9 || x > visible.right() + 100)
             break;
-        p.setPen(QColor(225, 225, 225));
-        p.drawLine(QPointF(x, kAxisHeight), QPointF(x, bottom));
-        p.setPen(QColor(60, 60, 60));
-        p.drawLine(QPointF(x, kAxisHeight - 6), QPointF(x, kAxisHeight - 1));
-        const QString label = chart_number(t, texts_.separator);
-        const double w = fm.horizontalAdvance(label);
-        p.drawText(QPointF(x - w / 2, kAxisHeight - 9), label);
+        tick(t, x);
     }
-    p.setPen(Qt::black);
-    p.drawText(QRectF(4, 2, kNameColumn - 8, kAxisHeight - 4), Qt::AlignLeft | Qt::AlignVCenter,
-               texts_.timeAxis);
 }
 
+// The ticks and numbers of the time axis, over a strip of its own (the painter's y is the chart's).
+void GanttPainter::paint_axis(QPainter& p, double scale, const QRectF& visible) const {
+    p.fillRect(QRectF(visible.left(), 0, visible.width(), kAxisHeight), Qt::white);
+    const QFontMetricsF fm(p.font());
+    p.setPen(QColor(120, 120, 120));
+    p.drawLine(QPointF(kNameColumn, kAxisHeight - 1), QPointF(x_of(chart_.span, scale), kAxisHeight - 1));
+    p.setPen(QColor(60, 60, 60));
+    for_each_tick(scale, visible, fm, [&](double t, double x) {
+        p.drawLine(QPointF(x, kAxisHeight - 6), QPointF(x, kAxisHeight - 1));
+        const QString label = chart_number(t, texts_.separator);
+        // Centred on its tick, but never half under the names' column, where it would read wrong; a tick
+        // scrolled under the column has no number.
+        const double edge = visible.left() + kNameColumn;
+        if (x < edge - 0.5)
+            return;
+        p.drawText(QPointF(std::max(x - fm.horizontalAdvance(label) / 2, edge + 2), kAxisHeight - 9), label);
+    });
+}
+
+// From under the names, so that the legend fits a chart no wider than a page.
 void GanttPainter::paint_legend(QPainter& p, double top) const {
     const QFontMetricsF fm(p.font());
-    double x = kNameColumn;
+    double x = 14;
     const double y = top + 8;
     enum class Fill { Solid, Hatched };
     auto item = [&](const QColor& colour, const QString& text, Fill fill) {
@@ -153,22 +162,43 @@ void GanttPainter::paint_legend(QPainter& p, double top) const {
 }
 
 void GanttPainter::paint(QPainter& p, double scale, const QRectF& visible) const {
-    const double right = x_of(chart_.span, scale);
-    const QFontMetricsF fm(p.font());
-    // Chain headings.
-    for (std::size_t chain = 1; chain < headingRow_.size(); ++chain) {
-        if (headingRow_[chain] < 0)
-            continue;
-        const double top = kAxisHeight + headingRow_[chain] * kRowHeight;
-        p.fillRect(QRectF(0, top, right, kRowHeight), kHeading);
-    }
+    const QPointF at = visible.topLeft();
+    p.save();
+    p.translate(-at);
+    paint_rows(p, scale, visible);
+    p.restore();
+    p.save();
+    p.translate(0, -at.y());
+    paint_labels(p, visible);
+    p.restore();
+    p.save(); // over the rows and the names scrolled up under it
+    p.translate(-at.x(), 0);
     paint_axis(p, scale, visible);
+    p.restore();
+    p.fillRect(QRectF(0, 0, kNameColumn, kAxisHeight), Qt::white);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(4, 2, kNameColumn - 8, kAxisHeight - 4), Qt::AlignLeft | Qt::AlignVCenter,
+               texts_.timeAxis);
+}
+
+// The rows' part right of the names: the chain headings' bands, the grid lines, the bars with their
+// slack and the periods without their resource.
+void GanttPainter::paint_rows(QPainter& p, double scale, const QRectF& visible) const {
+    const double right = x_of(chart_.span, scale);
+    const double bottom = kAxisHeight + rows_ * kRowHeight;
+    const QFontMetricsF fm(p.font());
+    for (std::size_t chain = 1; chain < headingRow_.size(); ++chain)
+        if (headingRow_[chain] >= 0)
+            p.fillRect(QRectF(0, kAxisHeight + headingRow_[chain] * kRowHeight, right, kRowHeight), kHeading);
+    p.setPen(QColor(225, 225, 225));
+    for_each_tick(scale, visible, fm,
+                  [&](double, double x) { p.drawLine(QPointF(x, kAxisHeight), QPointF(x, bottom)); });
     for (int i = 0; i < static_cast<int>(chart_.bars.size()); ++i) {
         const GanttBar& b = chart_.bars[i];
         const double top = row_top(i);
         if (top > visible.bottom() || top + kRowHeight < visible.top())
             continue;
-        if (b.slack > 0)
+        if (b.latestFinish > b.finish())
             p.fillRect(slack_rect(i, scale), kSlack);
         const QRectF bar = bar_rect(i, scale);
         p.fillRect(bar, b.critical ? kCriticalBar : kBar);
@@ -180,22 +210,40 @@ void GanttPainter::paint(QPainter& p, double scale, const QRectF& visible) const
             p.fillRect(QRectF(x_of(u.from, scale), top + 1, to - x_of(u.from, scale), kRowHeight - 2),
                        QBrush(QColor(60, 60, 60), Qt::BDiagPattern));
         }
-        // The operation's name: inside the bar when it fits, else after its slack.
+        // The operation's name inside the bar when it fits (the names' column names it anyway).
         const QString name = QString::fromStdString(b.opName);
-        const double w = fm.horizontalAdvance(name);
-        if (w + 6 < bar.width()) {
+        if (fm.horizontalAdvance(name) + 6 < bar.width()) {
             p.setPen(Qt::white);
             p.drawText(bar.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
         }
-        p.setPen(Qt::black);
-        const QString title = QStringLiteral("%1.%2  %3").arg(b.chain).arg(b.op).arg(name);
-        p.drawText(QRectF(14, top, kNameColumn - 18, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+    }
+}
+
+// The names' column and the legend under the rows, which stay in view when the time axis scrolls
+// (the painter's x is the viewport's, its y the chart's).
+void GanttPainter::paint_labels(QPainter& p, const QRectF& visible) const {
+    const double bottom = kAxisHeight + rows_ * kRowHeight;
+    const QFontMetricsF fm(p.font());
+    p.fillRect(QRectF(0, kAxisHeight, kNameColumn, rows_ * kRowHeight), Qt::white);
+    p.fillRect(QRectF(0, bottom, visible.width(), kLegendHeight), Qt::white);
+    for (std::size_t chain = 1; chain < headingRow_.size(); ++chain)
+        if (headingRow_[chain] >= 0)
+            p.fillRect(QRectF(0, kAxisHeight + headingRow_[chain] * kRowHeight, kNameColumn, kRowHeight),
+                       kHeading);
+    p.setPen(Qt::black);
+    for (int i = 0; i < static_cast<int>(chart_.bars.size()); ++i) {
+        const GanttBar& b = chart_.bars[i];
+        const QString title =
+            QStringLiteral("%1.%2  %3").arg(b.chain).arg(b.op).arg(QString::fromStdString(b.opName));
+        p.drawText(QRectF(14, row_top(i), kNameColumn - 18, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(title, Qt::ElideRight, kNameColumn - 18));
     }
     QFont bold = p.font();
     bold.setBold(true);
     const QFont regular = p.font();
     p.setFont(bold);
+    // A chain's heading may run on over its band, which holds no bar.
+    const double headingWidth = std::max(kNameColumn, visible.width()) - 8;
     for (const GanttBar& b : chart_.bars)
         if (static_cast<int>(headingRow_.size()) > b.chain && headingRow_[b.chain] >= 0 && b.op == 1) {
             const double top = kAxisHeight + headingRow_[b.chain] * kRowHeight;
@@ -203,13 +251,12 @@ void GanttPainter::paint(QPainter& p, double scale, const QRectF& visible) const
                                       .arg(texts_.chain)
                                       .arg(b.chain)
                                       .arg(QString::fromStdString(b.chainName));
-            p.drawText(QRectF(4, top, std::max(kNameColumn, right) - 8, kRowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, title);
+            p.drawText(QRectF(4, top, headingWidth, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
         }
     p.setFont(regular);
     p.setPen(QColor(160, 160, 160));
-    p.drawLine(QPointF(kNameColumn, kAxisHeight), QPointF(kNameColumn, kAxisHeight + rows_ * kRowHeight));
-    paint_legend(p, kAxisHeight + rows_ * kRowHeight);
+    p.drawLine(QPointF(kNameColumn, kAxisHeight), QPointF(kNameColumn, bottom));
+    paint_legend(p, bottom);
 }
 
 } // namespace zep

@@ -2,13 +2,15 @@
 // Draws a Gantt chart with QPainter, on the screen or on a printed page: a column of chain and
 // operation names on the left, a time axis on top, one row per operation grouped under its chain's
 // heading row, the bar from the start to the finish (critical operations in their own colour), the
-// slack as a lighter bar after it, and the periods without the operation's resource shaded in its row.
+// slack as a lighter bar after it up to the finish from the latest start, and the periods without the
+// operation's resource shaded in its row.
 #include "shell/shell_file.h"
 #include "views/gantt_model.h"
 
 #include <QRectF>
 #include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace zep {
@@ -53,16 +55,22 @@ public:
     int bar_at(QPointF point, double scale) const;
     QString tooltip(int bar) const;
 
-    // Paints the part of the chart inside `visible` (chart coordinates) with the painter already
-    // translated so that chart coordinates apply.
+    // Paints the part of the chart inside `visible` (chart coordinates) with its top left corner at the
+    // painter's origin. The names' column and the legend keep to the left edge and the time axis to the
+    // top edge, so that a zoomed or scrolled chart still says what each row and moment is.
     void paint(QPainter& p, double scale, const QRectF& visible) const;
 
     const GanttChart& chart() const { return chart_; }
 
 private:
     double row_top(int bar) const { return kAxisHeight + rowOf_[bar] * kRowHeight; }
+    void paint_rows(QPainter& p, double scale, const QRectF& visible) const;
     void paint_axis(QPainter& p, double scale, const QRectF& visible) const;
+    void paint_labels(QPainter& p, const QRectF& visible) const;
     void paint_legend(QPainter& p, double top) const;
+    // Calls tick(time, x) for every tick of the time axis up to the span, left of the visible right end.
+    template <typename Tick>
+    void for_each_tick(double scale, const QRectF& visible, const QFontMetricsF& fm, Tick tick) const;
 
     GanttChart chart_;
     GanttTexts texts_;

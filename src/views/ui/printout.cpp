@@ -49,43 +49,62 @@ std::vector<QString> qstrings(const std::vector<std::string>& v) {
     return out;
 }
 
+// Prints documents one after another on one device, each from a new page, the pages numbered through.
+// Every page has the device's size and orientation: a preview shows all pages in one layout, so a page
+// that turned would be shown otherwise than printed.
 class PagePrinter {
 public:
-    PagePrinter(QPagedPaintDevice& device, const PrintDocument& doc)
-        : device_(device), doc_(doc), p_(&device) {
+    explicit PagePrinter(QPagedPaintDevice& device) : device_(device), p_(&device) {
         QFont font(QStringLiteral("DejaVu Sans"), 7);
         p_.setFont(font);
         updateGeometry();
     }
 
-    int print() {
-        if (!p_.isActive())
-            return 0;
+    bool active() const { return p_.isActive(); }
+
+    // The pages of one document, in this order: the lists and tables, the Gantt chart, the time-cost
+    // chart.
+    void print(const PrintDocument& doc) {
+        doc_ = &doc;
+        if (printed_) {
+            device_.newPage();
+            ++page_;
+        }
+        printed_ = true;
+        tablePages();
+        if (doc.gantt && !doc.gantt->bars.empty())
+            ganttPage();
+        if (doc.timeCost && has_points(*doc.timeCost))
+            timeCostPage();
+    }
+
+    // Ends the device's document; returns the number of pages.
+    int finish() {
+        p_.end();
+        return printed_ ? page_ : 0;
+    }
+
+private:
+    // The heading, the key/value lines and the tables, over as many pages as they take.
+    void tablePages() {
         y_ = kFirstLine;
-        heading(doc_.title);
-        if (!doc_.subtitle.isEmpty())
-            heading(doc_.subtitle);
-        for (const ListRow& r : doc_.lines)
+        heading(doc_->title);
+        if (!doc_->subtitle.isEmpty())
+            heading(doc_->subtitle);
+        for (const ListRow& r : doc_->lines)
             keyValue(r);
-        if (!doc_.moreLines.empty()) {
+        if (!doc_->moreLines.empty()) {
             y_ += step_;
-            for (const ListRow& r : doc_.moreLines)
+            for (const ListRow& r : doc_->moreLines)
                 keyValue(r);
         }
-        for (const PrintTable& t : doc_.tables) {
+        for (const PrintTable& t : doc_->tables) {
             y_ += step_;
             table(t);
         }
         pageNumber();
-        if (doc_.gantt && !doc_.gantt->bars.empty())
-            ganttPage();
-        if (doc_.timeCost && has_points(*doc_.timeCost))
-            timeCostPage();
-        p_.end();
-        return page_;
     }
 
-private:
     void updateGeometry() {
         pageWidth_ = device_.width();
         pageHeight_ = device_.height();
@@ -154,7 +173,7 @@ private:
         QString key = qs(r.key);
         if (!r.alignedUnderFirstKey)
             return key;
-        const std::vector<ListRow>& rows = doc_.lines;
+        const std::vector<ListRow>& rows = doc_->lines;
         const QFontMetricsF fm(p_.font(), &device_);
         const double target = rows.empty() ? 0 : fm.horizontalAdvance(qs(rows.front().key)) - 10;
         while (fm.horizontalAdvance(key) < target)
@@ -209,8 +228,8 @@ private:
 
     bool isPosition(const QString& cell) const {
         return cell.contains(QLatin1Char('[')) && cell.contains(QLatin1Char(':')) &&
-               ((!doc_.subgraphWord.isEmpty() && cell.contains(doc_.subgraphWord)) ||
-                (!doc_.positionWord.isEmpty() && cell.contains(doc_.positionWord)));
+               ((!doc_->subgraphWord.isEmpty() && cell.contains(doc_->subgraphWord)) ||
+                (!doc_->positionWord.isEmpty() && cell.contains(doc_->positionWord)));
     }
 
     double ruleStart(const PrintTable& t, std::size_t next, const std::vector<double>& lefts) const {
@@ -255,47 +274,57 @@ private:
         verticalRules(lefts, top);
     }
 
-    static constexpr double kChartWidth = 1400; // the charts are drawn at this width, then scaled
+    // The charts are painted in pixels of this font size, which stand for kChartTextPoints on the page.
+    static constexpr double kChartFontPixels = 12;
+    static constexpr double kChartTextPoints = 8;
 
+    // The whole chart in the page's width, its rows as tall as its text needs, fitted to the page's
+    // height when they are many.
     void ganttPage() {
-        GanttPainter chart(*doc_.gantt, doc_.ganttTexts);
-        const double scale = chart.fit_scale(kChartWidth);
-        chartPage(chart.height(), [&](QPainter& p, const QRectF& area) { chart.paint(p, scale, area); });
+        GanttPainter chart(*doc_->gantt, doc_->ganttTexts);
+        chartPage(
+            doc_->ganttTitle, [&](QSizeF room) { return QSizeF(room.width(), chart.height()); },
+            [&](QPainter& p, const QRectF& area) { chart.paint(p, chart.fit_scale(area.width()), area); });
     }
 
     // The time-cost chart in the proportions of the view's page, the shown variant ringed.
     void timeCostPage() {
-        chartPage(kChartWidth * 0.6,
-                  [&](QPainter& p, const QRectF& area) { paint_time_cost(p, *doc_.timeCost, area); });
+        chartPage(
+            doc_->timeCostTitle,
+            [](QSizeF room) { return QSizeF(room.width(), std::min(room.width() * 0.6, room.height())); },
+            [&](QPainter& p, const QRectF& area) { paint_time_cost(p, *doc_->timeCost, area); });
     }
 
-    // A page of its own under the charts' heading: landscape unless the chart is taller than wide, the
-    // chart drawn at kChartWidth × `height` in its own font and scaled to the room left.
-    template <typename Paint> void chartPage(double height, Paint paint) {
-        const bool landscape = height < kChartWidth;
-        device_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A page of its own under `title`. `size` gives the chart's size in chart pixels for
+    // the room on the page; the chart's text stands at kChartTextPoints unless the chart would then be
+    // taller than the room, when all of it is drawn smaller.
+    template <typename Size, typename Paint> void chartPage(const QString& title, Size size, Paint paint) {
         device_.newPage();
         ++page_;
-        updateGeometry();
         y_ = kFirstLine;
-        heading(doc_.ganttTitle);
+        heading(title);
         y_ += step_;
-        const double roomWidth = pageWidth_ - 2 * kLeft;
-        const double roomHeight = pageHeight_ - y_ - 2 * step_ - kBottom;
-        const double factor = std::min(roomWidth / kChartWidth, roomHeight / height);
+        const QSizeF room(pageWidth_ - 2 * kLeft, pageHeight_ - y_ - 2 * step_ - kBottom);
+        double factor = device_.logicalDpiY() / 72.0 * kChartTextPoints / kChartFontPixels;
+        QSizeF area = size(room / factor);
+        if (area.height() * factor > room.height()) {
+            factor = room.height() / area.height();
+            area = size(room / factor);
+        }
         p_.save();
         p_.translate(kLeft, y_);
         p_.scale(factor, factor);
         QFont font = p_.font();
-        font.setPixelSize(12);
+        font.setPixelSize(static_cast<int>(kChartFontPixels));
         p_.setFont(font);
-        paint(p_, QRectF(0, 0, kChartWidth, height));
+        paint(p_, QRectF(QPointF(0, 0), area));
         p_.restore();
         pageNumber();
     }
 
     QPagedPaintDevice& device_;
-    const PrintDocument& doc_;
+    const PrintDocument* doc_ = nullptr;
+    bool printed_ = false;
     QPainter p_;
     double pageWidth_ = 0, pageHeight_ = 0, width_ = 0, step_ = 0, y_ = 0;
     int page_ = 1;
@@ -339,11 +368,30 @@ PrintDocument solution_printout(const TaskRecord& rec, const SolutionViewContent
         doc.gantt = gantt_chart(rec, *view.schedule);
     doc.ganttTexts = gantt_texts(t, rec, separator);
     doc.ganttTitle = doc.title + QStringLiteral(", ") + doc.subtitle;
+    doc.timeCostTitle = doc.ganttTitle;
     timeCost.shown = variant;
     doc.timeCost = std::move(timeCost);
     doc.subgraphWord = qs(view_text(t, ViewText::Subgraph));
     doc.positionWord = qs(view_text(t, ViewText::FromTo));
     return doc;
+}
+
+std::vector<PrintDocument> all_variants_printout(const TaskRecord& rec, const Solution& solution,
+                                                 TimeCostPicture timeCost, const ShellTables& t,
+                                                 char separator) {
+    std::vector<PrintDocument> docs;
+    const int runs = static_cast<int>(solution.status.size());
+    for (int run = 0; run < runs; ++run) {
+        docs.push_back(solution_printout(rec, solution_view(rec, solution, run, t, separator), run + 1,
+                                         timeCost, t, separator));
+        if (run + 1 < runs)
+            docs.back().timeCost.reset();
+        else {
+            docs.back().timeCost->shown = 0; // the chart of every variant, none of them singled out
+            docs.back().timeCostTitle = docs.back().title;
+        }
+    }
+    return docs;
 }
 
 PrintDocument task_printout(const TaskRecord& rec, const TaskViewContent& view, const ShellTables& t) {
@@ -376,7 +424,16 @@ PrintDocument task_printout(const TaskRecord& rec, const TaskViewContent& view, 
 }
 
 int print_document(QPagedPaintDevice& device, const PrintDocument& doc) {
-    return PagePrinter(device, doc).print();
+    return print_documents(device, {doc});
+}
+
+int print_documents(QPagedPaintDevice& device, const std::vector<PrintDocument>& docs) {
+    PagePrinter printer(device);
+    if (!printer.active())
+        return 0;
+    for (const PrintDocument& doc : docs)
+        printer.print(doc);
+    return printer.finish();
 }
 
 void prepare_page(QPagedPaintDevice& device) {
@@ -386,11 +443,15 @@ void prepare_page(QPagedPaintDevice& device) {
 }
 
 int write_pdf(const PrintDocument& doc, const QString& path) {
+    return write_pdf(std::vector<PrintDocument>{doc}, path);
+}
+
+int write_pdf(const std::vector<PrintDocument>& docs, const QString& path) {
     QPdfWriter pdf(path);
     pdf.setResolution(kPrintResolution);
     pdf.setCreator(QStringLiteral("Lite_KORT_ZEP"));
     prepare_page(pdf);
-    return print_document(pdf, doc);
+    return print_documents(pdf, docs);
 }
 
 } // namespace zep

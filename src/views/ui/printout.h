@@ -3,7 +3,8 @@
 // a PDF file): a bold heading, the key/value lines of the parameter lists, then the tables with their
 // headings, cells broken into lines to fit their columns, rules between chains and operations,
 // separator runs, page breaks with page numbers; the solution printout ends with the Gantt chart of the
-// shown variant and the time-cost chart, each on a page of its own.
+// shown variant and the time-cost chart, each on a page of its own. Every page of a printout has the
+// same size and orientation, so that the preview shows it as it is printed.
 #include "task/task_record.h"
 #include "views/gantt_model.h"
 #include "views/solution_view.h"
@@ -47,7 +48,8 @@ struct PrintDocument {
     std::vector<PrintTable> tables;
     std::optional<GanttChart> gantt;
     GanttTexts ganttTexts;
-    QString ganttTitle; // the heading of both chart pages
+    QString ganttTitle;    // the heading of the Gantt page
+    QString timeCostTitle; // the heading of the time-cost page
     std::optional<TimeCostPicture> timeCost;
     // Texts that mark a chain-name cell as a nested chain's position, not a name.
     QString subgraphWord; // text 276
@@ -64,18 +66,28 @@ PrintDocument solution_printout(const TaskRecord& rec, const SolutionViewContent
                                 TimeCostPicture timeCost, const ShellTables& shell, char separator);
 PrintDocument task_printout(const TaskRecord& rec, const TaskViewContent& view, const ShellTables& shell);
 
+// The solution printout of every computation variant, one after another, each with its Gantt page; the
+// time-cost chart once, after the last, with no variant ringed.
+std::vector<PrintDocument> all_variants_printout(const TaskRecord& rec, const Solution& solution,
+                                                 TimeCostPicture timeCost, const ShellTables& shell,
+                                                 char separator);
+
 // The resolution the printouts are laid out for (dots per inch): the page geometry's units are dots of
 // a printer of this resolution.
 inline constexpr int kPrintResolution = 600;
 
-// A4, portrait, margins of 10 mm: the page of both printouts, on the printer and in a PDF file.
+// A4, portrait, margins of 10 mm: the page of both printouts, on the printer and in a PDF file, unless
+// the user turns it in the preview (every page then turns).
 void prepare_page(QPagedPaintDevice& device);
 
 // Draws the document on the device, page after page; returns the number of pages (0: the device could
 // not be opened).
 int print_document(QPagedPaintDevice& device, const PrintDocument& doc);
+// The documents one after another, each from a new page, the pages numbered through.
+int print_documents(QPagedPaintDevice& device, const std::vector<PrintDocument>& docs);
 
-// Writes the document as a PDF file; returns the number of pages, 0 when the file cannot be written.
+// Writes the document(s) as a PDF file; returns the number of pages, 0 when the file cannot be written.
 int write_pdf(const PrintDocument& doc, const QString& path);
+int write_pdf(const std::vector<PrintDocument>& docs, const QString& path);
 
 } // namespace zep

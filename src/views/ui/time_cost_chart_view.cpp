@@ -33,6 +33,42 @@ double nice_step(double span, int wanted) {
     return axis_step(span / std::max(1, wanted));
 }
 
+// The legend's items: one sample and name per series, then the ring of the shown variant; laid out
+// from `left`, a new row where an item would pass `right`. Each item's place is its sample's left end
+// and its row (from 0).
+struct LegendItem {
+    QString text;
+    double x = 0;
+    int row = 0;
+};
+
+std::vector<LegendItem> legend_items(const TimeCostPicture& pic, double left, double right,
+                                     const QFontMetricsF& fm) {
+    std::vector<LegendItem> items;
+    for (const ChartSeries& series : pic.series)
+        items.push_back({QString::fromStdString(series.legend.empty() ? series.name : series.legend)});
+    if (pic.shown > 0)
+        items.push_back({pic.shownVariant});
+    double x = left;
+    int row = 0;
+    for (LegendItem& item : items) {
+        const double width = 28 + fm.horizontalAdvance(item.text);
+        if (x > left && x + width > right) {
+            x = left;
+            ++row;
+        }
+        item.x = x;
+        item.row = row;
+        x += width + 24;
+    }
+    return items;
+}
+
+int legend_rows(const TimeCostPicture& pic, double left, double right, const QFontMetricsF& fm) {
+    const std::vector<LegendItem> items = legend_items(pic, left, right, fm);
+    return items.empty() ? 1 : items.back().row + 1;
+}
+
 // The plot's rectangle inside the picture's area and the value ranges it shows: every point of every
 // series, padded (a unit square when there is none).
 struct ChartFrame {
@@ -61,7 +97,8 @@ ChartFrame chart_frame(const TimeCostPicture& pic, const QRectF& area, const QFo
     f.yr = padded(ylo, yhi);
     const double left = area.left() + fm.horizontalAdvance(QStringLiteral("0000000,00")) + f.line + 10;
     const double top = area.top() + f.line * 2.5;
-    const double bottom = area.bottom() - f.line * 4.6;
+    const int legendRows = legend_rows(pic, left, area.right(), fm);
+    const double bottom = area.bottom() - f.line * (4.6 + 1.2 * (legendRows - 1));
     const double right = area.right() - 20;
     f.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
     return f;
@@ -97,7 +134,20 @@ void paint_grid_and_axes(QPainter& p, const TimeCostPicture& pic, const QRectF& 
                pic.yTitle);
 }
 
-// The series (markers under the joined points that may share their places), then the rings of the
+// The line of a series: the step line its points imply (to the plot's right edge) or the curve through
+// them; none for markers.
+std::vector<QPointF> series_line(const ChartSeries& series, const ChartFrame& f) {
+    std::vector<QPointF> line;
+    if (series.style == SeriesStyle::Markers)
+        return line;
+    const std::vector<ChartPoint> corners =
+        series.style == SeriesStyle::Steps ? implied_steps(series.points, f.xr.hi) : series.points;
+    for (const ChartPoint& pt : corners)
+        line.push_back(QPointF(f.px(pt.x), f.py(pt.y)));
+    return line;
+}
+
+// The series (markers under the lines and points that may share their places), then the rings of the
 // shown variant over them. Returns where every point of every series stands.
 std::vector<std::vector<QPointF>> paint_series(QPainter& p, const TimeCostPicture& pic, const ChartFrame& f) {
     std::vector<std::vector<QPointF>> placed(pic.series.size());
@@ -114,10 +164,11 @@ std::vector<std::vector<QPointF>> paint_series(QPainter& p, const TimeCostPictur
     for (std::size_t s : order) {
         const ChartSeries& series = pic.series[s];
         const QColor colour = kSeriesColours[s % std::size(kSeriesColours)];
-        if (series.style != SeriesStyle::Markers && placed[s].size() > 1) {
-            p.setPen(QPen(colour, 2));
-            for (std::size_t i = 1; i < placed[s].size(); ++i)
-                p.drawLine(placed[s][i - 1], placed[s][i]);
+        const std::vector<QPointF> line = series_line(series, f);
+        if (line.size() > 1) {
+            // A curve dashed: where the computed steps meet it, both stay in sight.
+            p.setPen(QPen(colour, 2, series.style == SeriesStyle::Curve ? Qt::DashLine : Qt::SolidLine));
+            p.drawPolyline(line.data(), static_cast<int>(line.size()));
         }
         if (series.style == SeriesStyle::Curve)
             continue;
@@ -139,31 +190,48 @@ std::vector<std::vector<QPointF>> paint_series(QPainter& p, const TimeCostPictur
     return placed;
 }
 
-// The legend under the axis title: one sample and name per series, then the ring of the shown variant.
+// A sample of the series' look, `width` wide, its middle at height `mid`.
+void paint_legend_sample(QPainter& p, const ChartSeries& series, const QColor& colour, double x, double mid) {
+    switch (series.style) {
+    case SeriesStyle::Markers:
+        p.setPen(QPen(colour.darker(130), 1));
+        p.drawRect(QRectF(x + 5, mid - 6, 12, 12));
+        return;
+    case SeriesStyle::Curve:
+        p.setPen(QPen(colour, 2, Qt::DashLine));
+        p.drawLine(QPointF(x, mid), QPointF(x + 22, mid));
+        return;
+    case SeriesStyle::Steps: {
+        p.setPen(QPen(colour, 2));
+        const QPointF step[] = {{x, mid - 5}, {x + 11, mid - 5}, {x + 11, mid + 5}, {x + 22, mid + 5}};
+        p.drawPolyline(step, 4);
+        p.setPen(QPen(colour.darker(130), 1));
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(x + 11, mid + 5), 3.5, 3.5);
+        p.setBrush(Qt::NoBrush);
+        return;
+    }
+    }
+}
+
+// The legend under the axis title, its last row at the area's bottom.
 void paint_legend(QPainter& p, const TimeCostPicture& pic, const QRectF& area, const ChartFrame& f,
                   const QFontMetricsF& fm) {
     const double line = f.line;
-    double x = f.plot.left();
-    const double y = area.bottom() - line * 0.4;
-    for (std::size_t s = 0; s < pic.series.size(); ++s) {
-        const QColor colour = kSeriesColours[s % std::size(kSeriesColours)];
-        if (pic.series[s].style == SeriesStyle::Markers) {
-            p.setPen(QPen(colour.darker(130), 1));
-            p.drawRect(QRectF(x + 5, y - line / 3 - 6, 12, 12));
+    const std::vector<LegendItem> items = legend_items(pic, f.plot.left(), area.right(), fm);
+    const int rows = items.empty() ? 1 : items.back().row + 1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const double y = area.bottom() - line * 0.4 - (rows - 1 - items[i].row) * line * 1.2;
+        const double x = items[i].x;
+        if (i < pic.series.size()) {
+            paint_legend_sample(p, pic.series[i], kSeriesColours[i % std::size(kSeriesColours)], x,
+                                y - line / 3);
         } else {
-            p.setPen(QPen(colour, 2));
-            p.drawLine(QPointF(x, y - line / 3), QPointF(x + 22, y - line / 3));
+            p.setPen(QPen(QColor(220, 30, 30), 2));
+            p.drawEllipse(QPointF(x + 8, y - line / 3), 7, 7);
         }
         p.setPen(Qt::black);
-        const QString name = QString::fromStdString(pic.series[s].name);
-        p.drawText(QPointF(x + 28, y), name);
-        x += 28 + fm.horizontalAdvance(name) + 24;
-    }
-    if (pic.shown > 0) {
-        p.setPen(QPen(QColor(220, 30, 30), 2));
-        p.drawEllipse(QPointF(x + 8, y - line / 3), 7, 7);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(x + 22, y), pic.shownVariant);
+        p.drawText(QPointF(x + 28, y), items[i].text);
     }
 }
 

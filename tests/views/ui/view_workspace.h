@@ -66,6 +66,31 @@ inline std::string enter_and_solve(const Workspace& ws, const std::string& fixtu
     return code;
 }
 
+// The resource sample with its availability cut into shorter intervals, [0, 2], [3, ∞) for category 1
+// and [0, 4], [5.5, 40] for category 2, and thresholds 8 and 9: resources missing within the schedule,
+// so that operations wait and the slack of an operation moves its finish by another amount than its
+// start. Entered (its script written into `scratch`) and solved; returns its code.
+inline std::string enter_and_solve_resource_gaps(const Workspace& ws, const std::filesystem::path& scratch) {
+    const std::vector<std::uint8_t> bytes = read_whole_file(kWorkbookFixtures / "resources.task.json");
+    std::string script(bytes.begin(), bytes.end());
+    const std::pair<std::string, std::string> swaps[] = {
+        {"WBRES1", "WBRES2"},
+        {"[ [0, 10], [12, null] ], [ [0, 100] ]", "[ [0, 2], [3, null] ], [ [0, 4], [5.5, 40] ]"},
+        {"\"thresholds\": [7, 7.5]", "\"thresholds\": [8, 9]"}};
+    for (const auto& [from, to] : swaps) {
+        const auto at = script.find(from);
+        if (at == std::string::npos)
+            throw std::runtime_error("\"" + from + "\" is not in the resource sample");
+        script.replace(at, from.size(), to);
+    }
+    const std::filesystem::path file = scratch / "resource_gaps.task.json";
+    write_file_atomically(file,
+                          std::span(reinterpret_cast<const std::uint8_t*>(script.data()), script.size()));
+    const std::string code = enter_task(ws, file);
+    solve_task(ws, code);
+    return code;
+}
+
 // A task built by hand and its solution, written as they stand.
 inline void write_solved_task(const Workspace& ws, const TaskRecord& rec, const Solution& solution) {
     write_file_atomically(task_file_path(ws, rec.header.taskCode), encode_task_file(rec));

@@ -9,12 +9,16 @@
 #include "views/ui/frm_help.h"
 #include "views/ui/frm_view_solution.h"
 #include "views/ui/frm_view_task.h"
+#include "views/ui/gantt_chart_view.h"
+#include "views/ui/print_preview.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,20 +29,6 @@ using namespace zep;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_text(const fs::path& file) {
-    const std::vector<std::uint8_t> bytes = read_whole_file(file);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& swaps) {
-    for (const auto& [from, to] : swaps)
-        if (auto at = text.find(from); at != std::string::npos)
-            text.replace(at, from.size(), to);
-        else
-            throw std::runtime_error("\"" + from + "\" is not in the sample");
-    return text;
-}
 
 void settle() {
     for (int i = 0; i < 5; ++i)
@@ -96,17 +86,7 @@ int take_screenshots(const test::ScreenshotArgs& args) {
                           std::span(reinterpret_cast<const std::uint8_t*>(ten.data()), ten.size()));
     const std::string tenCode = test::enter_task(ws, tenScript);
     test::solve_task(ws, tenCode);
-    // The sample with resources, its availability cut into shorter intervals: gaps within the schedule.
-    std::string gaps =
-        replaced(read_text(test::kWorkbookFixtures / "resources.task.json"),
-                 {{"WBRES1", "WBRES2"},
-                  {"[ [0, 10], [12, null] ], [ [0, 100] ]", "[ [0, 2], [3, null] ], [ [0, 4], [5.5, 40] ]"},
-                  {"\"thresholds\": [7, 7.5]", "\"thresholds\": [8, 9]"}});
-    const fs::path gapsScript = dir / "gaps.task.json";
-    write_file_atomically(gapsScript,
-                          std::span(reinterpret_cast<const std::uint8_t*>(gaps.data()), gaps.size()));
-    const std::string gapsCode = test::enter_task(ws, gapsScript);
-    test::solve_task(ws, gapsCode);
+    const std::string gapsCode = test::enter_and_solve_resource_gaps(ws, dir.path());
     if (lang != "rus") {
         fs::remove(ws.shells() / shell_file_name("rus"));
         fs::copy_file(test::kShipped / "Shells" / shell_file_name(lang), ws.shells() / shell_file_name(lang));
@@ -141,8 +121,22 @@ int take_screenshots(const test::ScreenshotArgs& args) {
     if (auto* v = shoot.open<TfrmViewSolution>(WindowKind::ViewSolution, gapsCode)) {
         v->pages()->setCurrentIndex(1);
         shoot.save(&main, QStringLiteral("gantt_resources"));
+        // Zoomed in and scrolled on: the names' column and the axis stay.
+        v->gantt()->zoom_by(6, 600);
+        v->gantt()->horizontalScrollBar()->setValue(v->gantt()->horizontalScrollBar()->maximum() / 2);
+        shoot.save(&main, QStringLiteral("gantt_resources_zoomed"));
         v->pages()->setCurrentIndex(2);
         shoot.save(&main, QStringLiteral("time_cost_resources"));
+        // The print preview with the choice of the shown variant or all variants.
+        v->print_view();
+        if (auto* preview = v->findChild<PrintPreview*>()) {
+            preview->resize(1100, 780);
+            shoot.save(preview, QStringLiteral("print_preview_resources"));
+            if (preview->scope())
+                preview->scope()->setCurrentIndex(1);
+            shoot.save(preview, QStringLiteral("print_preview_resources_all_variants"));
+            preview->close();
+        }
     }
     shoot.closeAll();
     if (auto* v = shoot.open<TfrmViewSolution>(WindowKind::ViewSolution, tenCode)) {
