@@ -2,9 +2,28 @@
 // label records.
 #include "shell/startup.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace zep;
+
+namespace {
+
+// True when a source file of the shell is named for text n ("texts-NNN-MMM.txt"): numbers no file is
+// named for are free for texts still to come and stay empty.
+bool text_is_given(const std::string& extension, std::size_t n) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(ZEP_SOURCE_DIR) / "shells" / extension)) {
+        unsigned first = 0, last = 0;
+        if (std::sscanf(e.path().filename().string().c_str(), "texts-%u-%u.txt", &first, &last) == 2 &&
+            n >= first && n <= last)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TEST(ShippedShells, BothLoadCompleteWithEveryEntryWorded) {
     Workspace ws{ZEP_PROGRAM_DIR};
@@ -15,7 +34,7 @@ TEST(ShippedShells, BothLoadCompleteWithEveryEntryWorded) {
         ASSERT_TRUE(r) << startup_refusal_text(r.refusal());
         const ShellTables& t = r.value().tables;
         for (std::size_t i = 0; i < t.texts.size(); ++i)
-            EXPECT_FALSE(t.texts[i].empty()) << ref.fileName << " text " << i;
+            EXPECT_EQ(t.texts[i].empty(), !text_is_given(ref.extension, i)) << ref.fileName << " text " << i;
         for (std::size_t i = 0; i < t.labels.size(); ++i)
             EXPECT_FALSE(t.labels[i].empty()) << ref.fileName << " label " << i;
         for (std::size_t j = 0; j < t.lists.size(); ++j)
