@@ -242,6 +242,8 @@ int cmd_exact(const Options& o) {
         std::cerr << kExactUsage;
         return 2;
     }
+    if (refuse_unless_task_code(a->code))
+        return 2;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     return guarded("exact", [&] { return run_exact(*a, read_solved_task(ws, a->code, shell.tables)); });
@@ -253,6 +255,8 @@ int cmd_frontier(const Options& o) {
         std::cerr << kExactUsage;
         return 2;
     }
+    if (refuse_unless_task_code(a->code))
+        return 2;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     return guarded("frontier", [&] {

@@ -4,9 +4,11 @@
 #include "commands.h"
 
 #include "common/number_text.h"
+#include "common/output_file.h"
 #include "views/solved_task_files.h"
 #include "views/ui/printout.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -32,11 +34,11 @@ PrintDocument printout_of(const ViewArgs& a, const Workspace& ws, const ShellTab
 } // namespace
 
 int cmd_print(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.output = true});
-    if (!a) {
-        std::cerr << kPrintUsage;
-        return 2;
-    }
+    int status = 0;
+    const std::optional<ViewArgs> a =
+        parse_view_args_with_code(o.args, {.output = true}, kPrintUsage, status);
+    if (!a)
+        return status;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     const char sep = user_decimal_separator();
@@ -49,11 +51,16 @@ int cmd_print(const Options& o) {
     QGuiApplication app(argc, argv);
     try {
         const PrintDocument doc = printout_of(*a, ws, shell.tables, sep);
-        const int pages = write_pdf(doc, QString::fromStdString(a->output));
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        const int pages = write_pdf(doc, pdf);
         if (pages == 0) {
-            std::cerr << "zep print: cannot write " << a->output << "\n";
+            std::cerr << "zep print: cannot lay out the printout of " << a->code << "\n";
             return 1;
         }
+        const QByteArray& bytes = pdf.data();
+        write_output_atomically(a->output, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                     static_cast<std::size_t>(bytes.size())));
         std::cout << "printed " << pages << (pages == 1 ? " page" : " pages") << " to " << a->output << "\n";
         return 0;
     } catch (const ViewFilesError& e) {

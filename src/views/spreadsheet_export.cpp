@@ -1,16 +1,32 @@
 #include "views/spreadsheet_export.h"
 
+#include "common/atomic_file.h"
+#include "common/errors.h"
 #include "common/number_text.h"
+#include "common/output_file.h"
 #include "common/task_texts.h"
 #include "common/utf8.h"
 #include "task/task_record.h"
 #include "views/view_text.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace zep {
 namespace {
+
+// A file of its own in the system's temporary folder, reserved so that no other writer takes its name.
+std::filesystem::path scratch_file_name() {
+    std::string name = (std::filesystem::temp_directory_path() / "zep-export-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        throw ExportError("cannot create a scratch file in " +
+                          std::filesystem::temp_directory_path().string());
+    ::close(fd);
+    return name;
+}
 
 constexpr int kSolutionRuns[kSolutionGridColumns] = {60, 170, 24, 21, 16, 17, 170, 32, 100, 28, 26, 21};
 
@@ -261,7 +277,9 @@ ExportWorkbook task_workbook(const TaskRecord& rec, const TaskViewContent& view,
 }
 
 void write_workbook(const std::filesystem::path& path, const ExportWorkbook& book) {
-    const std::filesystem::path temporary = path.string() + ".part";
+    // The workbook library wants a file name: it writes a private scratch file, whose bytes then go to
+    // the target whole (common/output_file.h).
+    const std::filesystem::path temporary = scratch_file_name();
     lxw_workbook* wb = workbook_new(temporary.string().c_str());
     if (!wb)
         throw ExportError("cannot create " + path.string());
@@ -276,10 +294,13 @@ void write_workbook(const std::filesystem::path& path, const ExportWorkbook& boo
         std::filesystem::remove(temporary, ec);
         throw ExportError("cannot write " + path.string() + ": " + lxw_strerror(closed));
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    try {
+        const std::vector<std::uint8_t> bytes = read_whole_file(temporary);
         std::filesystem::remove(temporary, ec);
-        throw ExportError("cannot write " + path.string() + ": " + ec.message());
+        write_output_atomically(path, bytes);
+    } catch (const FileAccessError& e) {
+        std::filesystem::remove(temporary, ec);
+        throw ExportError(e.what());
     }
 }
 

@@ -385,12 +385,25 @@ void prepare_page(QPagedPaintDevice& device) {
     device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
-int write_pdf(const PrintDocument& doc, const QString& path) {
-    QPdfWriter pdf(path);
+namespace {
+
+int write_pdf_with(QPdfWriter& pdf, const PrintDocument& doc) {
     pdf.setResolution(kPrintResolution);
     pdf.setCreator(QStringLiteral("Lite_KORT_ZEP"));
     prepare_page(pdf);
     return print_document(pdf, doc);
+}
+
+} // namespace
+
+int write_pdf(const PrintDocument& doc, const QString& path) {
+    QPdfWriter pdf(path);
+    return write_pdf_with(pdf, doc);
+}
+
+int write_pdf(const PrintDocument& doc, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    return write_pdf_with(pdf, doc);
 }
 
 } // namespace zep

@@ -77,5 +77,7 @@ int print_document(QPagedPaintDevice& device, const PrintDocument& doc);
 
 // Writes the document as a PDF file; returns the number of pages, 0 when the file cannot be written.
 int write_pdf(const PrintDocument& doc, const QString& path);
+// The same PDF written to an open device (a buffer that common/output_file.h then writes whole).
+int write_pdf(const PrintDocument& doc, QIODevice& device);
 
 } // namespace zep
