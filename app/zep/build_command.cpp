@@ -182,6 +182,8 @@ int cmd_build(const Options& o) {
     }
     const bool workbook = is_workbook_name(args->file);
     TaskScript script;
+    if (!args->code.empty() && refuse_unless_task_code(args->code))
+        return 2;
     if (!workbook && !read_script(*args, script))
         return 1;
 

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "common/date_time.h"
+#include "common/task_naming.h"
 #include "common/utf8.h"
 #include "optimiser/solution_dump.h"
 #include "shell/register_texts.h"
@@ -8,7 +9,11 @@
 #include "shell/task_register.h"
 #include "task/task_dump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zep::cli {
 namespace {
@@ -47,6 +52,34 @@ std::string message_for_run(const Options& o, const std::exception& e) {
     } catch (const std::exception&) {
         return e.what();
     }
+}
+
+bool refuse_unless_task_code(const std::string& code) {
+    if (is_task_code(code))
+        return false;
+    std::cerr
+        << "zep: \"" << code
+        << "\" is not a task code: six characters, each a Latin capital letter, a digit, \".\", \"-\" or "
+           "\"_\"\n";
+    return true;
+}
+
+int with_standard_output_flushed(int status) {
+    errno = 0; // the reason of the first flush that fails
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good();
+    int error = errno;
+    if (flushed)
+        return status;
+    struct stat out {};
+    if (::fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode)))
+        return status;
+    // A write that failed earlier may have taken its reason with it: one byte more on the broken output
+    // brings it back.
+    if (error == 0 && ::write(STDOUT_FILENO, "\n", 1) < 0)
+        error = errno;
+    std::cerr << "zep: cannot write the standard output: " << std::strerror(error ? error : EIO) << "\n";
+    return 1;
 }
 
 int cmd_shell(const Options& o) {

@@ -25,6 +25,15 @@ LoadedShell cli_shell(const Options& o, const Workspace& ws);
 // shell (when one loads), anything else as it is.
 std::string message_for_run(const Options& o, const std::exception& e);
 
+// True after saying so on the standard error when `code` is not a task code as the wizard takes one (six
+// characters of the code alphabet, common/task_naming.h): a command refuses it before it builds a path.
+bool refuse_unless_task_code(const std::string& code);
+
+// The exit status of a command whose output has been flushed: `status`, or 1 after saying on the standard
+// error that the standard output could not take everything (a full disk, /dev/full). A reader that closed
+// its pipe early (`zep solve | head -1`) took what it wanted: that is no failure.
+int with_standard_output_flushed(int status);
+
 int cmd_dump(const Options& o);
 int cmd_shell(const Options& o);
 int cmd_list(const Options& o);
@@ -60,6 +69,10 @@ struct ViewArgsAllowed {
     bool allVariants = false;
 };
 std::optional<ViewArgs> parse_view_args(const std::vector<std::string>& args, ViewArgsAllowed allowed);
+// parse_view_args, then the code checked: nothing after printing `usage` or the code's refusal, `status`
+// then the exit status (2).
+std::optional<ViewArgs> parse_view_args_with_code(const std::vector<std::string>& args,
+                                                  ViewArgsAllowed allowed, const char* usage, int& status);
 
 // The spreadsheet export of the solution or task view as an .xlsx workbook (export_command.cpp).
 int cmd_export(const Options& o);
@@ -83,6 +96,8 @@ int cmd_print(const Options& o);
 // Replaces this process with zep_draw of the program folder, given the same arguments; returns only
 // when it cannot be started, with the exit status 1 after saying why (drawing_program.cpp).
 int run_in_drawing_program(char** argv);
+// The leftovers of killed commands listed, with --repair mended (check_command.cpp).
+int cmd_check(const Options& o);
 
 // The exact optimum beside the optimiser's answer, and the exact time-cost curve (exact_commands.cpp).
 int cmd_exact(const Options& o);

@@ -304,6 +304,8 @@ int cmd_exact(const Options& o) {
         std::cerr << kExactUsage;
         return 2;
     }
+    if (refuse_unless_task_code(a->code))
+        return 2;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     return guarded("exact", shell.tables,
@@ -316,6 +318,8 @@ int cmd_frontier(const Options& o) {
         std::cerr << kExactUsage;
         return 2;
     }
+    if (refuse_unless_task_code(a->code))
+        return 2;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     return guarded("frontier", shell.tables, [&] {

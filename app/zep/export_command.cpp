@@ -38,11 +38,11 @@ ExportWorkbook workbook_of(const ViewArgs& a, const Workspace& ws, const ShellTa
 } // namespace
 
 int cmd_export(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.derived = true, .output = true});
-    if (!a) {
-        std::cerr << kExportUsage;
-        return 2;
-    }
+    int status = 0;
+    const std::optional<ViewArgs> a =
+        parse_view_args_with_code(o.args, {.derived = true, .output = true}, kExportUsage, status);
+    if (!a)
+        return status;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     const char sep = user_decimal_separator();

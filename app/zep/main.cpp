@@ -58,7 +58,9 @@ const char* kUsageAfterSolve =
     "  dump FILE         print as JSON a language shell file, the task register, a task file\n"
     "                    (zep_XXXXXX.dat), a solver input file (zep_XXXXXX_in.dat) or a\n"
     "                    solution file (zep_XXXXXX_out.dat, its task beside it)\n"
-    "  shell             print the language shell this run speaks and its file\n";
+    "  shell             print the language shell this run speaks and its file\n"
+    "  check [--repair]  list what commands that were killed half-way left behind (temporary\n"
+    "                    files, task files the register does not account for); --repair mends it\n";
 
 std::string usage() {
     return kUsage + std::string("  solve [--code CODE]") + zep::cli::solve_parameter_usage() +
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
         {"exact", cmd_exact},
         {"frontier", cmd_frontier},
         {"export", cmd_export},
+        {"check", cmd_check},
 #ifdef ZEP_WITH_PRINT
         // The drawing commands: run by zep_draw, handed to it by zep (commands.h).
         {"print", ZEP_DRAWN(cmd_print)},
@@ -114,9 +117,9 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        return it->second(o);
+        return with_standard_output_flushed(it->second(o));
     } catch (const std::exception& e) {
         std::cerr << "zep: " << message_for_run(o, e) << "\n";
-        return 1;
+        return with_standard_output_flushed(1);
     }
 }

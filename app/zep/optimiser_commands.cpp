@@ -126,6 +126,8 @@ std::vector<std::string> codes_to_solve(std::map<std::string, std::string>& give
         std::string code = given["--code"];
         for (char& c : code)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (refuse_unless_task_code(code))
+            return {};
         if (!task_input_waits(ws, code)) {
             std::cerr << "zep: " << missing_input_message(sh, code) << "\n";
             return {};
@@ -201,6 +203,7 @@ int cmd_solve(const Options& o) {
     for (const std::string& line : summary.lines)
         std::cout << "  " << line << "\n";
     setup.solutionsAtStart = solution_stamps(ws);
+    setup.namedTask = given.count("--code") > 0;
     return run_tasks(setup, codes) == 0 ? 0 : 1;
 }
 
@@ -215,6 +218,8 @@ int register_move(const Options& o, RegisterMove kind) {
         return 2;
     }
     const std::string code = o.args[0];
+    if (refuse_unless_task_code(code))
+        return 2;
     Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     RegisterStore store = RegisterStore::open(ws.register_file(), &shell.tables);
@@ -242,6 +247,8 @@ int cmd_delete(const Options& o) {
         return 2;
     }
     const std::string code = o.args[0];
+    if (refuse_unless_task_code(code))
+        return 2;
     if (is_demo_task(code)) {
         std::cerr << "zep: \"" << code << "\" is a demo task; demo tasks cannot be deleted\n";
         return 1;

@@ -4,9 +4,11 @@
 #include "commands.h"
 
 #include "common/number_text.h"
+#include "common/output_file.h"
 #include "views/solved_task_files.h"
 #include "views/ui/printout.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -35,8 +37,12 @@ std::vector<PrintDocument> printout_of(const ViewArgs& a, const Workspace& ws, c
 } // namespace
 
 int cmd_print(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.output = true, .allVariants = true});
-    if (!a || (a->allVariants && a->task)) {
+    int status = 0;
+    const std::optional<ViewArgs> a =
+        parse_view_args_with_code(o.args, {.output = true, .allVariants = true}, kPrintUsage, status);
+    if (!a)
+        return status;
+    if (a->allVariants && a->task) {
         std::cerr << kPrintUsage;
         return 2;
     }
@@ -52,11 +58,16 @@ int cmd_print(const Options& o) {
     QGuiApplication app(argc, argv);
     try {
         const std::vector<PrintDocument> docs = printout_of(*a, ws, shell.tables, sep);
-        const int pages = write_pdf(docs, QString::fromStdString(a->output));
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        const int pages = write_pdf(docs, pdf);
         if (pages == 0) {
-            std::cerr << "zep print: cannot write " << a->output << "\n";
+            std::cerr << "zep print: cannot lay out the printout of " << a->code << "\n";
             return 1;
         }
+        const QByteArray& bytes = pdf.data();
+        write_output_atomically(a->output, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                     static_cast<std::size_t>(bytes.size())));
         std::cout << "printed " << pages << (pages == 1 ? " page" : " pages") << " to " << a->output << "\n";
         return 0;
     } catch (const ViewFilesError& e) {

@@ -247,12 +247,24 @@ std::optional<ViewArgs> parse_view_args(const std::vector<std::string>& args, Vi
     return s;
 }
 
-int cmd_show(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.json = true});
+std::optional<ViewArgs> parse_view_args_with_code(const std::vector<std::string>& args,
+                                                  ViewArgsAllowed allowed, const char* usage, int& status) {
+    std::optional<ViewArgs> a = parse_view_args(args, allowed);
     if (!a) {
-        std::cerr << kShowUsage;
-        return 2;
+        std::cerr << usage;
+        status = 2;
+    } else if (refuse_unless_task_code(a->code)) {
+        status = 2;
+        a.reset();
     }
+    return a;
+}
+
+int cmd_show(const Options& o) {
+    int status = 0;
+    const std::optional<ViewArgs> a = parse_view_args_with_code(o.args, {.json = true}, kShowUsage, status);
+    if (!a)
+        return status;
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     const char sep = user_decimal_separator();

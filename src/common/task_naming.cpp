@@ -1,5 +1,7 @@
 #include "common/task_naming.h"
 
+#include <algorithm>
+
 namespace zep {
 namespace {
 
@@ -18,6 +20,13 @@ std::string_view ending(TaskFile file) {
 }
 
 } // namespace
+
+bool is_task_code(std::string_view code) {
+    auto allowed = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    };
+    return code.size() == kTaskCodeCapacity && std::all_of(code.begin(), code.end(), allowed);
+}
 
 std::string task_file_name(std::string_view code, TaskFile file) {
     return std::string(kPrefix) + std::string(code) + std::string(ending(file));

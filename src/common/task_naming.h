@@ -10,6 +10,10 @@ namespace zep {
 inline constexpr std::size_t kTaskCodeCapacity = 6;
 inline constexpr std::size_t kTaskNameCapacity = 70;
 
+// True when `code` is a task code as the wizard's code box takes it: six characters, each a Latin capital
+// letter, a digit, ".", "-" or "_". Only such a code is ever made into a file name.
+bool is_task_code(std::string_view code);
+
 // The data files of a task: "zep_<code>.dat" (the task), "zep_<code>_in.dat" (the solver input),
 // "zep_<code>_out.dat" (the solution).
 enum class TaskFile { Task, SolverInput, Solution };

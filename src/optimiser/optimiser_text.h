@@ -104,6 +104,7 @@ enum class OptimiserText {
     SolvedMeanwhile = 594,        // was solved by another run meanwhile and is skipped
     MovedMeanwhile = 595,         // was taken over or handed over again meanwhile and is skipped
     GoneFromSolving = 596,        // is no longer waiting in Solving (it was taken over meanwhile) ...
+    SolvedBefore = 632,           // is solved already: its solution in Solving is newer than its input...
 };
 
 inline const std::string& optimiser_text(const ShellTables& shell, OptimiserText which) {

@@ -151,6 +151,11 @@ double set_chain_times(const SolverInput& in, const std::vector<std::vector<std:
 
 } // namespace
 
+double chain_and_graph_times(const SolverInput& in, const std::vector<std::vector<std::int32_t>>& choice,
+                             std::vector<double>& chainTimes) {
+    return set_chain_times(in, choice, subgraph_durations(in, choice), chainTimes);
+}
+
 void assemble_run(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
                   const RunRecord& top, std::size_t k, Solution& out) {
     const auto S = static_cast<std::int32_t>(in.subgraphPaths.size());
@@ -170,8 +175,7 @@ void assemble_run(const SolverInput& in, const std::vector<std::vector<RunRecord
 
     if (in.header.has_unavailable_resources() || k >= out.chainTimes.size())
         return;
-    const std::vector<double> duration = subgraph_durations(in, choice);
-    out.graphTimes[k] = set_chain_times(in, choice, duration, out.chainTimes[k]);
+    out.graphTimes[k] = chain_and_graph_times(in, choice, out.chainTimes[k]);
 }
 
 } // namespace zep

@@ -28,6 +28,12 @@ struct RunRecord {
     std::int64_t maxPhaseStates = 0;
 };
 
+// The start moment of every chain (into `chainTimes`, one per chain) and the time of the whole graph under
+// the chosen variants `choice` ([chain][op], 1-based), in scaled time units: what a run stores in sections
+// 5 and 6 of its solution, and what a solution read from a file is checked against.
+double chain_and_graph_times(const SolverInput& in, const std::vector<std::vector<std::int32_t>>& choice,
+                             std::vector<double>& chainTimes);
+
 // Fills run k of `out` (choices, cycle counts, chain times and graph time) from the top-level run record
 // and the subgraph runs at their chosen levels; `subgraphRuns[s][level]`.
 void assemble_run(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,

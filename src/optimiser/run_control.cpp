@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -269,6 +270,16 @@ std::string file_stamp(const fs::path& path) {
            std::to_string(st.st_size);
 }
 
+// True when the task's solution in Solving was written after its input: a run made it from this input.
+bool solved_after_input(const fs::path& input, const fs::path& solution) {
+    struct stat in {
+    }, out{};
+    if (::stat(input.c_str(), &in) != 0 || ::stat(solution.c_str(), &out) != 0)
+        return false;
+    return std::tie(out.st_mtim.tv_sec, out.st_mtim.tv_nsec) >
+           std::tie(in.st_mtim.tv_sec, in.st_mtim.tv_nsec);
+}
+
 fs::path input_path(const RunSetup& setup, const std::string& code) {
     return setup.workspace.solving_file(code, TaskFile::SolverInput);
 }
@@ -301,6 +312,8 @@ std::optional<FileLock> claim_input(const RunSetup& setup, const RunTexts& texts
         const std::string before = it == setup.solutionsAtStart->end() ? std::string() : it->second;
         if (file_stamp(output_path(setup, texts.code)) != before)
             why = texts.skipped(Skip::SolvedMeanwhile);
+        else if (!setup.namedTask && solved_after_input(input, output_path(setup, texts.code)))
+            why = texts.skipped(Skip::SolvedBefore);
     }
     if (!why.empty())
         claim.reset();

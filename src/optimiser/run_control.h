@@ -84,6 +84,9 @@ struct RunSetup {
     std::array<std::string, 3> infoLines;
     unsigned threads = 0;                           // threshold runs side by side; 0: one per core
     std::optional<SolutionStamps> solutionsAtStart; // a run over several tasks: solution_stamps at start
+    // A run of the one task its code names solves it again; a run over the waiting tasks skips a task
+    // whose solution in Solving is newer than its input (solved by another run before this one began).
+    bool namedTask = false;
 };
 
 struct TaskRunOutcome {
@@ -111,7 +114,8 @@ SolvedTask solve_input(std::span<const std::uint8_t> bytes, const std::string& s
 // runs in other processes skip it and take-over waits), reads it, checks it, optimises it and writes
 // Solving/zep_<code>_out.dat, also when the task was refused. A task claimed by another run, or solved by
 // one since `solutionsAtStart`, is skipped, and so is, in a run with `solutionsAtStart`, a task whose
-// input left Solving since the run listed it. An input too damaged to give the layout of its task's
+// input left Solving since the run listed it; unless `namedTask`, so is a task whose solution in Solving is
+// newer than its input. An input too damaged to give the layout of its task's
 // solution gets no solution file: the refusal is only in the outcome. Throws FileAccessError when the
 // input cannot be read or the solution cannot be written, and RunStopped when the listener asked to stop:
 // then nothing is written and the input stays where it is.

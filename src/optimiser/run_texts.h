@@ -62,6 +62,8 @@ struct RunTexts {
         MovedMeanwhile = static_cast<int>(OptimiserText::MovedMeanwhile),
         // its input left Solving since the run listed it
         GoneFromSolving = static_cast<int>(OptimiserText::GoneFromSolving),
+        // its solution in Solving is newer than its input: another run solved it before this one started
+        SolvedBefore = static_cast<int>(OptimiserText::SolvedBefore),
     };
     std::string skipped(Skip why) const;
 

@@ -5,8 +5,12 @@
 #include "common/cp1251.h"
 #include "common/errors.h"
 #include "common/record_fields.h"
+#include "common/task_naming.h"
 #include "common/utf8.h"
+#include "optimiser/solution_check.h"
+#include "task/solver_input.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zep {
@@ -162,7 +166,27 @@ SolutionShape solution_shape_of(const TaskRecord& rec) {
 }
 
 Solution read_solution_of_task(const std::filesystem::path& path, const TaskRecord& task) {
-    return read_solution_file(path, solution_shape_of(task));
+    return decode_solution_of_task(read_whole_file(path), path, task);
+}
+
+Solution decode_solution_of_task(std::span<const std::uint8_t> data, const std::filesystem::path& path,
+                                 const TaskRecord& task) {
+    Solution s = decode_solution(data, solution_shape_of(task), path.string());
+    std::optional<SolverInput> input;
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    // The times of a run with a plan are checked against the input it was made from; a solution without
+    // any plan (a refused input) has none to check.
+    const bool plan = std::any_of(s.status.begin(), s.status.end(), [](std::int32_t v) { return v != 0; });
+    if (plan && is_task_file_name(name, TaskFile::Solution)) {
+        const auto inputPath =
+            path.parent_path() / task_file_name(task_code_of_file_name(name), TaskFile::SolverInput);
+        if (std::filesystem::is_regular_file(inputPath, ec))
+            input = decode_solver_input(read_whole_file(inputPath), inputPath.string());
+    }
+    if (auto fault = solution_fault(s, task, input ? &*input : nullptr))
+        throw FileFormatError(path.string() + ": " + *fault);
+    return s;
 }
 
 } // namespace zep

@@ -113,8 +113,13 @@ Solution read_solution_file(const std::filesystem::path& path, const SolutionSha
 // The layout a task's solution file has by its task file: M, the chains' operation counts, and whether
 // the task has unavailable resources.
 SolutionShape solution_shape_of(const TaskRecord& rec);
-// A task's solution file read as the solution view reads it, laid out by the task (take-over checks a
-// solution with it before it takes it over).
+// A task's solution file read as the solution view reads it, laid out by the task and checked against it
+// (optimiser/solution_check.h; the chain and graph times against the task's solver input beside the file,
+// when it is there): FileFormatError naming the field that fails. Take-over checks a solution with it
+// before it takes it over.
 Solution read_solution_of_task(const std::filesystem::path& path, const TaskRecord& task);
+// The same for the bytes of the file at `path`, read already.
+Solution decode_solution_of_task(std::span<const std::uint8_t> data, const std::filesystem::path& path,
+                                 const TaskRecord& task);
 
 } // namespace zep

@@ -11,6 +11,7 @@ constexpr int kRegister = 573, kForeign = 574, kOtherVersion = 575, kVersion = 5
               kNothingChanged = 583, kTryLater = 584, kLeftAsItIs = 585, kCreated = 586, kUnregistered = 587,
               kHasStatus = 588, kNotStatus = 589, kNoFile = 590, kBeingSolved = 591, kNotTakenOver = 592;
 constexpr int kTask = 143;
+constexpr int kSolvingNotCleared = 630, kTakeOverUndone = 631;
 
 bool speaks(const ShellTables* shell) {
     return shell && has_register_texts(*shell);
@@ -125,6 +126,15 @@ std::string solution_not_taken_over_message(const ShellTables* shell, const std:
     return join_pieces({readerMessage, ". ", shell->text(kNotTakenOver), "."});
 }
 
+std::string solving_not_cleared_message(const ShellTables* shell, const std::filesystem::path& file,
+                                        const std::string& reason) {
+    if (!shell || shell->text(kSolvingNotCleared).empty() || shell->text(kTakeOverUndone).empty())
+        return "cannot remove \"" + file.string() + "\" from Solving (" + reason +
+               "); the take-over was undone, the task stays handed over";
+    return join_pieces({shell->text(kSolvingNotCleared), " ", quoted(file.string()), " (", reason, "). ",
+                        shell->text(kTakeOverUndone), "."});
+}
+
 std::string move_refusal_text(const ShellTables* shell, const Refusal<MoveRefusal>& refusal) {
     switch (refusal.kind) {
     case MoveRefusal::Unregistered:
@@ -138,6 +148,9 @@ std::string move_refusal_text(const ShellTables* shell, const Refusal<MoveRefusa
         return task_being_solved_message(shell, refusal.subject);
     case MoveRefusal::SolutionUnreadable:
         return solution_not_taken_over_message(shell, refusal.subject);
+    case MoveRefusal::SolvingNotCleared:
+        return solving_not_cleared_message(shell, refusal.subject,
+                                           refusal.items.empty() ? std::string() : refusal.items.front());
     }
     return {};
 }

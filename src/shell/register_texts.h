@@ -47,6 +47,10 @@ std::string missing_file_message(const ShellTables* shell, const std::filesystem
 std::string task_being_solved_message(const ShellTables* shell, const std::string& code);
 // A solution that does not read: the reader's message, then text 592 + ".".
 std::string solution_not_taken_over_message(const ShellTables* shell, const std::string& readerMessage);
+// A take-over undone because a file of the task could not be removed from Solving:
+//   text 630 "path" (reason). text 631.
+std::string solving_not_cleared_message(const ShellTables* shell, const std::filesystem::path& file,
+                                        const std::string& reason);
 // A refused move of a task's files in the words above: the one wording of every edge that moves a task.
 std::string move_refusal_text(const ShellTables* shell, const Refusal<MoveRefusal>& refusal);
 

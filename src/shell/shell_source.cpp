@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -167,27 +168,52 @@ int fill_tables(ShellSource& out, Collected& c, ShellCompleteness completeness) 
     return listCount;
 }
 
-// A complete shell: every list as long as the program needs, and no label, item or text the program
-// needs left empty. Texts beyond those are given in numbered blocks by the windows that use them, each
-// with its own words when a shell lacks them: a gap between two blocks is no fault.
-void require_every_entry(ShellSource& out, int listCount, std::vector<std::string>& problems) {
+// The text numbers a source file "texts-NNN-MMM.txt" is named for: each must be given. Numbers that no
+// file is named for stay free for texts still to come (their empty entries are never asked for).
+struct TextRanges {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+
+    explicit TextRanges(const std::vector<std::filesystem::path>& files) {
+        for (const auto& file : files) {
+            unsigned first = 0, last = 0;
+            char tail = 0;
+            if (std::sscanf(file.filename().string().c_str(), "texts-%u-%u.tx%c", &first, &last, &tail) ==
+                    3 &&
+                tail == 't')
+                ranges.emplace_back(first, last);
+        }
+    }
+    // Every number is required when no file is named for a range, as in a shell kept in one file.
+    bool required(std::size_t n) const {
+        if (ranges.empty() || n < static_cast<std::size_t>(kRequiredTexts))
+            return true;
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [n](const auto& r) { return n >= r.first && n <= r.second; });
+    }
+};
+
+// A complete shell: every list as long as the program needs, and no text, label or item left empty.
+void require_every_entry(ShellSource& out, int listCount, const TextRanges& textRanges,
+                         std::vector<std::string>& problems) {
     for (int j = 0; j < kRequiredLists; ++j)
         if (static_cast<int>(out.tables.lists[j].size()) < kRequiredListItems[j])
             out.tables.lists[j].resize(kRequiredListItems[j]);
-    // Entries past the required ones belong to later modules, which fall back to their own words for a
-    // number a shell lacks; so a range of them may stand alone, with a gap before it.
-    auto missing = [&](const std::string& what, const std::vector<std::string>& v, std::size_t required) {
+    auto missing = [&](const std::string& what, const std::vector<std::string>& v,
+                       const TextRanges* ranges = nullptr) {
         std::string gaps;
-        for (std::size_t i = 0; i < std::min(v.size(), required); ++i)
-            if (v[i].empty())
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i].empty() && (!ranges || ranges->required(i)))
                 gaps += (gaps.empty() ? "" : ", ") + std::to_string(i);
         if (!gaps.empty())
             problems.push_back("missing " + what + ": " + gaps);
     };
-    missing("texts", out.tables.texts, kRequiredTexts);
-    missing("labels", out.tables.labels, out.tables.labels.size());
+    for (const auto& [first, last] : textRanges.ranges)
+        if (out.tables.texts.size() <= last)
+            out.tables.texts.resize(last + 1);
+    missing("texts", out.tables.texts, &textRanges);
+    missing("labels", out.tables.labels);
     for (int j = 0; j < listCount; ++j)
-        missing("items of list " + std::to_string(j), out.tables.lists[j], out.tables.lists[j].size());
+        missing("items of list " + std::to_string(j), out.tables.lists[j]);
 }
 
 } // namespace
@@ -204,7 +230,7 @@ ShellSource compile_shell_sources(const std::vector<std::filesystem::path>& file
     check_display_name(c, extension);
     const int listCount = fill_tables(out, c, completeness);
     if (completeness == ShellCompleteness::Complete)
-        require_every_entry(out, listCount, c.problems);
+        require_every_entry(out, listCount, TextRanges(files), c.problems);
     if (!c.problems.empty()) {
         std::string all;
         for (const auto& p : c.problems)

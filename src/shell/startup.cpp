@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/utf8.h"
+#include "shell/leftovers.h"
 #include "shell/register_texts.h"
 
 #include <filesystem>
@@ -93,12 +94,17 @@ RegisterOpenResult open_register(const Workspace& ws, const ShellTables* shell) 
         RegisterStore store(path, TaskRegister{}, shell);
         // Seeding the missing register is a change of the store, so that its refusals speak the shell.
         bool created = false;
-        store.change([&](TaskRegister&) {
+        std::size_t leftovers = 0;
+        store.change([&](TaskRegister& reg) {
             std::error_code ec;
-            return created = !fs::exists(path, ec);
+            created = !fs::exists(path, ec);
+            leftovers = find_leftovers(ws, reg).size();
+            return created;
         });
         if (created)
             r.note = register_created_note(shell, path);
+        if (leftovers > 0)
+            r.note += (r.note.empty() ? "" : " ") + leftovers_note(shell, leftovers);
         r.store = std::move(store);
     } catch (const std::exception& e) {
         r.error = message_in_words_of(shell, e) + " " + register_left_as_it_is(shell);

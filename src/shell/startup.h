@@ -52,7 +52,8 @@ using LanguageChoice = Outcome<StartupRefusal, ShellFileRef>;
 LanguageChoice resolve_language_choice(const Workspace& ws, const std::string& displayName);
 
 // Opens the register of a workspace. A missing file is replaced by an empty register (and said in
-// `note`); a register of another program or version, or a damaged one, is refused and left untouched
+// `note`), and so are the leftovers of killed commands found in the workspace (shell/leftovers.h); a
+// register of another program or version, or a damaged one, is refused and left untouched
 // (`error`). Both are said in the words of `shell` when it has the register's texts, and the store speaks
 // it (register_texts.h).
 struct RegisterOpenResult {

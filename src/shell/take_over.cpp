@@ -20,9 +20,21 @@ std::optional<std::string> unreadable_solution(const Workspace& ws, const std::s
         TaskRecord task;
         read_task_file(task, ws, code);
         bytes = read_whole_file(solution);
-        decode_solution(bytes, solution_shape_of(task), solution.string());
+        decode_solution_of_task(bytes, solution, task);
     } catch (const std::exception& e) {
         return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+// Removes the task's files from Solving, the input first (then no run takes the task up again); why one
+// stays, or nothing.
+std::optional<Refusal<MoveRefusal>> clear_solving(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        std::error_code ec;
+        if (!fs::remove(file, ec) && ec)
+            return Refusal<MoveRefusal>{
+                .kind = MoveRefusal::SolvingNotCleared, .subject = file.string(), .items = {ec.message()}};
     }
     return std::nullopt;
 }
@@ -50,6 +62,9 @@ TaskMove take_over_solution(const Workspace& ws, RegisterStore& reg, const std::
             return Refusal<MoveRefusal>{.kind = MoveRefusal::SolutionUnreadable, .subject = *reader};
         return std::nullopt;
     };
+    // The take-over is complete only when Solving is cleared: a solution left there would be solved or
+    // taken over again. Until the register keeps the change, the stored copy and Solving's files can be put
+    // back as they were.
     bool done = false;
     reg.change([&](TaskRegister& r) {
         move = TaskMove{};
@@ -57,17 +72,16 @@ TaskMove take_over_solution(const Workspace& ws, RegisterStore& reg, const std::
             move = std::move(*why);
             return false;
         }
-        restore.emplace(std::vector<fs::path>{stored});
+        restore.emplace(std::vector<fs::path>{stored, input, solution});
         write_file_atomically(stored, bytes);
+        if (auto why = clear_solving({input, solution})) {
+            move = std::move(*why);
+            return false;
+        }
         return done = r.take_over(code, now_date_serial());
     });
-    if (restore)
+    if (restore && done)
         restore->keep();
-    if (done) {
-        std::error_code ec;
-        fs::remove(input, ec);
-        fs::remove(solution, ec);
-    }
     return move;
 }
 

@@ -17,6 +17,8 @@ enum class MoveRefusal {
     MissingFile,        // a file the move needs is missing; subject: its path
     BeingSolved,        // an optimisation run is solving the task; subject: its code
     SolutionUnreadable, // the solution does not read with its task file; subject: the reader's message
+    SolvingNotCleared,  // a file of the task in Solving could not be removed, so the take-over was undone;
+                        // subject: its path, items: the reason
 };
 
 using TaskMove = Outcome<MoveRefusal>;

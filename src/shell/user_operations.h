@@ -6,6 +6,7 @@
 // shell (shell/register_texts.h).
 #include "common/workspace_layout.h"
 #include "optimiser/run_control.h"
+#include "shell/leftovers.h"
 #include "shell/open_mode.h"
 #include "shell/register_texts.h" // move_refusal_text words a refused TaskMove
 #include "shell/task_move.h"
@@ -45,14 +46,23 @@ TaskMove hand_over_input(const Workspace& ws, RegisterStore& reg, const std::str
 // 2, and both Solving files of the task are deleted. Refused, with nothing copied, deleted or registered,
 // when the task is not in the register or not "handed over", when there is no solution file, when an
 // optimisation run is solving the task at this moment, or when the solution does not read with its task
-// file as the solution view reads it (the reader's message). A copy whose status cannot be written is
-// undone.
+// file as the solution view reads it (the reader's message). The take-over is complete only when Solving
+// is cleared: a file there that cannot be removed (a read-only folder) undoes it (SolvingNotCleared), and
+// so does a status that cannot be written; the files in Data and Solving are then as they were.
 TaskMove take_over_solution(const Workspace& ws, RegisterStore& reg, const std::string& code);
 
 // The immediate solve: the task the wizard has just saved and handed over is solved at once with the
 // default parameters (individual mode), and its solution is taken over when it was written.
 TaskRunOutcome solve_immediately(RunSetup setup, const std::string& code, RunListener* listener,
                                  RegisterStore& reg);
+
+// Mends the leftovers of killed commands (shell/leftovers.h) that it finds under the register's lock, and
+// returns them: a stale temporary, the input of an entered task or a file of a solved one in Solving is
+// removed; an unlisted task whose task file reads and whose input is there is entered in the register
+// (otherwise its files stay and it is not returned); an unfinished take-over whose stored solution reads with
+// its task marks the task solved. A leftover that cannot be mended (an input an optimisation run holds) is
+// left.
+std::vector<Leftover> repair_leftovers(const Workspace& ws, RegisterStore& reg);
 
 // Deletes every file of the task that exists (task_files), then removes its entry. A file that is
 // already gone is skipped; one that cannot be deleted throws FileAccessError before the register changes.

@@ -52,6 +52,7 @@ public:
             in_.topPaths.push_back(read_elements(lengths[i], path_name(h.subgraphCount, i)));
         for (SolverPath& p : in_.topPaths) // 9
             read_blocks(p);
+        check_every_operation_on_a_path();
 
         const bool secondLevel = second_level_mode(minimised_parameter(h), topCount); // 10
         const int thresholdCount = secondLevel ? kSecondLevelThresholdCount : h.thresholdCount;
@@ -63,10 +64,37 @@ public:
         if (h.has_unavailable_resources()) // 12
             read_resources();
         in_.shellFileName = r_.text(kSolverShellNameCapacity); // 13
+        if (!r_.at_end())
+            r_.fail(std::to_string(r_.remaining()) +
+                    " bytes follow the language shell file name, where the file "
+                    "ends: a count above does not match its records");
         return std::move(in_);
     }
 
 private:
+    // The operations a chain's opCount gives are those its paths hold: every one is a real element of some
+    // path, or the count does not match the records (and the solution would get the wrong size).
+    void check_every_operation_on_a_path() {
+        std::vector<std::vector<bool>> onPath;
+        for (int n : in_.opCounts)
+            onPath.emplace_back(static_cast<std::size_t>(n), false);
+        auto mark = [&](const SolverPath& p) {
+            for (const PathElement& e : p.elements)
+                if (e.op > 0)
+                    onPath[e.chain - 1][e.op - 1] = true;
+        };
+        for (const auto& paths : in_.subgraphPaths)
+            for (const SolverPath& p : paths)
+                mark(p);
+        for (const SolverPath& p : in_.topPaths)
+            mark(p);
+        for (std::size_t c = 0; c < onPath.size(); ++c)
+            for (std::size_t o = 0; o < onPath[c].size(); ++o)
+                if (!onPath[c][o])
+                    r_.fail("chain " + num(static_cast<int>(c) + 1) + " opCount is " + num(in_.opCounts[c]) +
+                            ", but no path holds its operation " + num(static_cast<int>(o) + 1));
+    }
+
     std::string path_name(int owner, int index) const {
         if (owner == in_.header.subgraphCount)
             return "top-level path " + num(index + 1);

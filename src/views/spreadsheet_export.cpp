@@ -1,7 +1,10 @@
 #include "views/spreadsheet_export.h"
 
+#include "common/atomic_file.h"
+#include "common/errors.h"
 #include "common/number_text.h"
 #include "common/on_demand_library.h"
+#include "common/output_file.h"
 #include "common/task_texts.h"
 #include "common/utf8.h"
 #include "task/task_record.h"
@@ -9,8 +12,22 @@
 #include "views/view_text.h"
 #include "views/workbook_writer_library.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
 namespace zep {
 namespace {
+
+// A file of its own in the system's temporary folder, reserved so that no other writer takes its name.
+std::filesystem::path scratch_file_name() {
+    std::string name = (std::filesystem::temp_directory_path() / "zep-export-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        throw ExportError("cannot create a scratch file in " +
+                          std::filesystem::temp_directory_path().string());
+    ::close(fd);
+    return name;
+}
 
 constexpr int kSolutionRuns[kSolutionGridColumns] = {60, 170, 24, 21, 16, 17, 170, 32, 100, 28, 26, 21};
 
@@ -244,7 +261,22 @@ void write_workbook(const std::filesystem::path& path, const ExportWorkbook& boo
     ExportWorkbook named = book;
     for (ExportSheet& sheet : named.sheets)
         sheet.name = sheet_name(sheet.name);
-    writer->write(path, named);
+    // The workbook library wants a file name: it writes a private scratch file, whose bytes then go to
+    // the target whole (common/output_file.h).
+    const std::filesystem::path temporary = scratch_file_name();
+    std::error_code ec;
+    try {
+        writer->write(temporary, named);
+        const std::vector<std::uint8_t> bytes = read_whole_file(temporary);
+        std::filesystem::remove(temporary, ec);
+        write_output_atomically(path, bytes);
+    } catch (const FileAccessError& e) {
+        std::filesystem::remove(temporary, ec);
+        throw ExportError(e.what());
+    } catch (...) {
+        std::filesystem::remove(temporary, ec);
+        throw;
+    }
 }
 
 } // namespace zep

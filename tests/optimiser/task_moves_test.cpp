@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zep {
 namespace {
 
@@ -222,9 +225,115 @@ TEST(RunTask, ATaskSolvedByAnotherRunSinceTheStartIsNotSolvedAgain) {
     EXPECT_TRUE(out.skipped);
     EXPECT_EQ(out.message, "T143 \"" + e.code + "\" T594.");
     EXPECT_EQ(read_whole_file(e.solving("_out.dat")), written);
-    // A run that starts after it solves the task again, as a repeated ПУСК does.
+    // A run over the waiting tasks that starts after it does not solve it again either; a run of the task
+    // its code names does, as a repeated ПУСК of the one task does.
+    batch.solutionsAtStart = solution_stamps(e.ws);
+    static const ShellTables named = testing::naming_shell("T", 641);
+    batch.shell = &named;
+    out = run_task(batch, e.code);
+    EXPECT_TRUE(out.skipped);
+    EXPECT_EQ(out.message, "T143 \"" + e.code + "\" T632.");
+    EXPECT_EQ(read_whole_file(e.solving("_out.dat")), written);
+    batch.namedTask = true;
+    EXPECT_FALSE(run_task(batch, e.code).skipped);
+}
+
+TEST(RunTask, AnInputHandedOverAfterItsSolutionWasWrittenIsSolvedAgain) {
+    Entered e;
+    e.solved_in_solving();
+    // The task corrected and handed over anew: its input is newer than the solution left in Solving.
+    write_file_atomically(e.solving("_in.dat"), read_whole_file(e.solving("_in.dat")));
+    RunSetup batch = e.setup();
     batch.solutionsAtStart = solution_stamps(e.ws);
     EXPECT_FALSE(run_task(batch, e.code).skipped);
+}
+
+// The first chosen variant of a solution file: after the header, the statuses, the messages and the
+// cycle counts of its runs.
+std::size_t first_choice_offset(const TaskRecord& task) {
+    const auto M = static_cast<std::size_t>(task.header.thresholdCount), NC = task.chains.size();
+    return SolutionHeaderImage::size + M * 4 + M * (kSolutionMessageCapacity + 1) + M * NC * 4;
+}
+
+void put_i32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+TEST(TakeOver, AnImpossibleFieldIsRefusedByTheTakeOverAndTheViewsNamingIt) {
+    Entered e;
+    e.solved_in_solving();
+    const auto good = read_whole_file(e.solving("_out.dat"));
+    const std::size_t choice = first_choice_offset(e.task);
+    const auto M = static_cast<std::size_t>(e.task.header.thresholdCount);
+    const std::size_t times = good.size() - 8 * (e.task.chains.size() + 1) * M; // chain times of run 1
+    // The digging of chain 1 done the other way: the times the file holds are not those it gives.
+    const std::int32_t otherDigging = 3 - static_cast<std::int32_t>(good[choice + 4]);
+    struct Case {
+        std::size_t offset;
+        std::int32_t value;
+        std::string field;
+    } cases[] = {
+        {choice, 130, "run 1 chain 1 operation 1 variantChoice: 130, the operation has variants 1 to 1"},
+        {choice, 0, "run 1 chain 1 operation 1 variantChoice: 0"},
+        {choice, -2147483646, "run 1 chain 1 operation 1 variantChoice: -2147483646"},
+        {choice + 4, otherDigging, "where the chosen variants give"},
+        {SolutionHeaderImage::size, 7, "run 1 solutionStatus: 7, not -1, 0 or 1"},
+        // A run that says it has no plan while it holds one.
+        {SolutionHeaderImage::size, 0, "run 1 chain 1 cycleCount"},
+        {208, -3, "runsPerformed: -3 is below 0"},
+        {times + 4, 0x7ff80000, "run 1 chain 1 chainTime: not a number"},
+    };
+    for (const Case& c : cases) {
+        auto damaged = good;
+        put_i32(damaged, c.offset, c.value);
+        write_file_atomically(e.solving("_out.dat"), damaged);
+        const TaskMove move = take_over_solution(e.ws, *e.reg, e.code);
+        EXPECT_FALSE(move.ok()) << c.field;
+        EXPECT_NE(refusal_words(e, move).find(c.field), std::string::npos) << refusal_words(e, move);
+        EXPECT_EQ(e.status(), TaskStatus::HandedOver);
+        EXPECT_FALSE(fs::exists(e.stored()));
+        // The views read a stored solution through the same reader.
+        write_file_atomically(e.ws.data() / e.solving("_in.dat").filename(),
+                              read_whole_file(e.solving("_in.dat")));
+        write_file_atomically(e.stored(), damaged);
+        EXPECT_THROW(read_solution_of_task(e.stored(), e.task), FileFormatError) << c.field;
+        fs::remove(e.stored());
+    }
+}
+
+TEST(TakeOver, EveryByteOfASolutionFlippedIsRefusedOrChangesNothingOfItsPlan) {
+    Entered e;
+    e.solved_in_solving();
+    const fs::path file = e.solving("_out.dat");
+    const auto good = read_whole_file(file);
+    const Solution original = decode_solution_of_task(good, file, e.task);
+    int refused = 0, accepted = 0;
+    for (std::size_t i = 0; i < good.size(); ++i)
+        for (const std::uint8_t mask : {0x01, 0x02, 0x10, 0x80, 0xff}) {
+            auto bytes = good;
+            bytes[i] ^= mask;
+            try {
+                const Solution s = decode_solution_of_task(bytes, file, e.task);
+                ++accepted;
+                // Accepted: a text, a cycle count or a figure of the header changed, never the plan.
+                ASSERT_EQ(s.status, original.status) << "byte " << i;
+                ASSERT_EQ(s.variantChoice, original.variantChoice) << "byte " << i;
+                // Times as the file's rounding keeps them: a flip of the lowest bits is no change.
+                auto near = [](double a, double b) {
+                    return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
+                };
+                for (std::size_t k = 0; k < s.graphTimes.size(); ++k) {
+                    ASSERT_TRUE(near(s.graphTimes[k], original.graphTimes[k])) << "byte " << i;
+                    for (std::size_t c = 0; c < s.chainTimes[k].size(); ++c)
+                        ASSERT_TRUE(near(s.chainTimes[k][c], original.chainTimes[k][c])) << "byte " << i;
+                }
+            } catch (const FileFormatError&) {
+                ++refused;
+            }
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(accepted, 0);
 }
 
 TEST(RunTask, ACutInputGetsASolutionItsTaskReadsOrNone) {

@@ -1,6 +1,7 @@
 #include "shell/shell_source.h"
 #include "test_dir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -56,3 +57,34 @@ TEST(ShellSource, DisplayNameMustBeginWithTheExtension) {
     auto f = write(dir, "n.txt", "name = English\ntext 0 = x\n");
     EXPECT_THROW(compile_shell_sources({f}, "eng", ShellCompleteness::Partial), ShellSourceError);
 }
+
+namespace {
+
+// The shipped English sources and one file more, named for texts 900 to 901.
+std::vector<std::filesystem::path> shipped_sources_and(const std::filesystem::path& extra) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(ZEP_SOURCE_DIR) / "shells/eng"))
+        files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    files.push_back(extra);
+    return files;
+}
+
+TEST(ShellSource, ANumberNoFileIsNamedForIsFreeAndOneInAFilesRangeIsMissing) {
+    test::TempDir dir;
+    auto whole = write(dir, "texts-900-901.txt", "text 900 = nine hundred\ntext 901 = and one\n");
+    const ShellSource s =
+        compile_shell_sources(shipped_sources_and(whole), "eng", ShellCompleteness::Complete);
+    EXPECT_EQ(s.tables.text(900), "nine hundred");
+    EXPECT_EQ(s.tables.text(899), "");
+    auto half = write(dir, "texts-900-901.txt", "text 900 = nine hundred\n");
+    try {
+        compile_shell_sources(shipped_sources_and(half), "eng", ShellCompleteness::Complete);
+        FAIL();
+    } catch (const ShellSourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("missing texts: 901\n"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace

@@ -253,6 +253,19 @@ TEST(SolverInput, AnOperationNumberOfTheSmallestInt32IsRefusedByName) {
     }
 }
 
+TEST(SolverInput, BytesAfterTheLastRecordAreRefused) {
+    std::vector<std::uint8_t> image = encode_solver_input(test::resource_task(), kShell);
+    image.insert(image.end(), 4, 0);
+    try {
+        decode_solver_input(image, kSource);
+        FAIL() << "read";
+    } catch (const FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("4 bytes follow the language shell file name"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(SolverInput, AbsurdCountsAreRefusedByName) {
     // Offsets in the decomposed task's file (see DecomposedTaskByteForByte).
     const std::size_t sec5 = 80 + 12 + 8 + 8, sec6 = sec5 + 36, sec7 = sec6 + 5 * 24, sec8 = sec7 + 8;
@@ -267,6 +280,8 @@ TEST(SolverInput, AbsurdCountsAreRefusedByName) {
         {72, 5, "subgraphCount is 5"},
         {32, 64, "thresholdCount is 64"},
         {80, 0, "chain 1 opCount is 0"},
+        // Counts within their limits that do not match the records after them.
+        {80, 7, "chain 1 opCount is 7, but no path holds its operation 5"},
         {92, 0, "chainsPerSubgraph entry 1 is 0"},
         {100, 1000000, "subgraph 1 path 1 elementCount is 1000000"},
         {sec5 + 4, 9, "subgraph 1 path 1 element 1 operation is 9"},

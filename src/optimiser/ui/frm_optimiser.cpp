@@ -513,6 +513,7 @@ void TForm1::start_run() {
     setup.infoLines = infoLines_;
     // Tasks that another run claims, or solves after this run started, are skipped.
     setup.solutionsAtStart = solution_stamps(st.workspace);
+    setup.namedTask = !state_.batch;
     runActive_ = true;
     BStart_->setText(qs(captions_.running));
     BStart_->setEnabled(false);

@@ -442,16 +442,29 @@ void prepare_page(QPagedPaintDevice& device) {
     device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
+namespace {
+
+int write_pdf_with(QPdfWriter& pdf, const std::vector<PrintDocument>& docs) {
+    pdf.setResolution(kPrintResolution);
+    pdf.setCreator(QStringLiteral("Lite_KORT_ZEP"));
+    prepare_page(pdf);
+    return print_documents(pdf, docs);
+}
+
+} // namespace
+
 int write_pdf(const PrintDocument& doc, const QString& path) {
     return write_pdf(std::vector<PrintDocument>{doc}, path);
 }
 
 int write_pdf(const std::vector<PrintDocument>& docs, const QString& path) {
     QPdfWriter pdf(path);
-    pdf.setResolution(kPrintResolution);
-    pdf.setCreator(QStringLiteral("Lite_KORT_ZEP"));
-    prepare_page(pdf);
-    return print_documents(pdf, docs);
+    return write_pdf_with(pdf, docs);
+}
+
+int write_pdf(const std::vector<PrintDocument>& docs, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    return write_pdf_with(pdf, docs);
 }
 
 } // namespace zep

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QFontMetricsF;
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace zep {
@@ -89,5 +90,7 @@ int print_documents(QPagedPaintDevice& device, const std::vector<PrintDocument>&
 // Writes the document(s) as a PDF file; returns the number of pages, 0 when the file cannot be written.
 int write_pdf(const PrintDocument& doc, const QString& path);
 int write_pdf(const std::vector<PrintDocument>& docs, const QString& path);
+// The same PDF written to an open device (a buffer that common/output_file.h then writes whole).
+int write_pdf(const std::vector<PrintDocument>& docs, QIODevice& device);
 
 } // namespace zep

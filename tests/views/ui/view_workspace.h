@@ -57,7 +57,11 @@ inline void solve_task(const Workspace& ws, const std::string& code) {
     RunTexts texts{shell.tables, code, user_decimal_separator()};
     const SolvedTask solved = solve_input(read_whole_file(solver_input_path(ws, code)),
                                           "zep_" + code + "_in.dat", texts, OptimiserOptions{});
-    write_solution_file(stored_solution_path(ws, code), solved.solution, solved.shape.value());
+    // The header's run parameters as a run writes them: a cycle count is read against the iteration limit.
+    Solution solution = solved.solution;
+    solution.header.iterationLimit = IterationParams{}.iterationLimit;
+    solution.header.stopCheckSparsity = IterationParams{}.stopCheckSparsity;
+    write_solution_file(stored_solution_path(ws, code), solution, solved.shape.value());
 }
 
 inline std::string enter_and_solve(const Workspace& ws, const std::string& fixture) {
