@@ -105,6 +105,9 @@ enum class ViewText {
     Operation = 541,                // Operation
     ShownVariant = 542,             // Shown variant
     ExportWritten = 559,            // The workbook is written to the file
+    StatusSolved = 740,             // solved (a computed variant's status above 0)
+    StatusNotSolved = 741,          // not solved (status 0)
+    StatusLimitUsedUp = 742,        // the second-level search used up its probes (status below 0)
 };
 
 inline const std::string& view_text(const ShellTables& shell, ViewText which) {
