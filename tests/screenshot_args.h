@@ -1,12 +1,17 @@
 #pragma once
 // The command line of a screenshot program (PROGRAM --out DIR --lang rus|eng) and the saving of one
 // window's picture into DIR.
+#include "shell/ui/notifier.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace zep::test {
@@ -45,6 +50,32 @@ inline void save_shot(QWidget* w, const QString& dir, const char* name) {
     const QString file = dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
     if (!w->grab().save(file))
         std::cerr << "cannot save " << file.toStdString() << "\n";
+}
+
+// Every message box the windows show through `notifier` is saved as DIR/<prefix>-message-<n>.png, as
+// the desktop shows it over its window (the recording notifier answers it meanwhile).
+inline void shoot_messages(RecordingNotifier& notifier, const QString& dir, const std::string& prefix) {
+    auto count = std::make_shared<int>(0);
+    notifier.onMessage = [dir, prefix, count](QWidget* parent, const RecordingNotifier::Message& m) {
+        std::unique_ptr<QMessageBox> box = message_box(parent, m.kind, m.text);
+        box->show();
+        save_shot(box.get(), dir, (prefix + "-message-" + std::to_string(++*count)).c_str());
+        box->close();
+    };
+}
+
+// Runs `open`, which shows a modal dialog and waits for it (a print preview, a file dialog, a message
+// box): once the dialog has painted it is saved as DIR/NAME.png and closed, and `open` returns.
+inline void shoot_modal(const QString& dir, const std::string& name, const std::function<void()>& open) {
+    QTimer::singleShot(1500, [dir, name] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            save_shot(dialog, dir, name.c_str());
+            dialog->close();
+        } else {
+            std::cerr << name << ": no dialog opened\n";
+        }
+    });
+    open();
 }
 
 } // namespace zep::test
