@@ -226,6 +226,9 @@ enum class WizardText {
     ByExtractingSubgraphs = 556,     // by extracting nested network subgraphs
     UnavailableResourcesQuestion = 557, // Are there temporarily unavailable resources?
     ChosenTask = 558,                   // Chosen task:
+    RowWord = 748,                      // row (where a refused cell stands)
+    ColumnWord = 749,                   // column
+    DeleteVariantQuestion = 750,        // Delete variant (before its number and "?")
 };
 
 inline const std::string& wizard_text(const ShellTables& shell, WizardText which) {
