@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -53,14 +54,21 @@ inline void save_shot(QWidget* w, const QString& dir, const char* name) {
 }
 
 // Every message box the windows show through `notifier` is saved as DIR/<prefix>-message-<n>.png, as
-// the desktop shows it over its window (the recording notifier answers it meanwhile).
+// the desktop shows it over its window (the recording notifier answers it meanwhile). The box is shown
+// once the event loop runs again, not inside the window's handler, which may close the window.
 inline void shoot_messages(RecordingNotifier& notifier, const QString& dir, const std::string& prefix) {
     auto count = std::make_shared<int>(0);
     notifier.onMessage = [dir, prefix, count](QWidget* parent, const RecordingNotifier::Message& m) {
-        std::unique_ptr<QMessageBox> box = message_box(parent, m.kind, m.text);
-        box->show();
-        save_shot(box.get(), dir, (prefix + "-message-" + std::to_string(++*count)).c_str());
-        box->close();
+        const std::string name = prefix + "-message-" + std::to_string(++*count);
+        QTimer::singleShot(0, [dir, name, m, window = QPointer<QWidget>(parent)] {
+            // Without a parent: the window it stood over may go while the box paints.
+            std::unique_ptr<QMessageBox> box = message_box(nullptr, m.kind, m.text);
+            if (window)
+                box->setWindowModality(Qt::NonModal);
+            box->show();
+            save_shot(box.get(), dir, name.c_str());
+            box->close();
+        });
     };
 }
 

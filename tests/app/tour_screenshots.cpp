@@ -66,7 +66,7 @@ void shoot_optimiser(TfrmMain& main, const ScreenshotArgs& args) {
         return;
     form->RB2Click();
     form->BNext1Click();
-    QTest::keyClicks(child<QLineEdit>(form, "MaskEdit1_3"), QString::fromStdString(code));
+    QTest::keyClicks(control<QLineEdit>(form, "MaskEdit1_3"), QString::fromStdString(code));
     form->BNext2Click();
     form->BNext3Click();
     QSignalSpy finished(form, &TForm1::runFinished);

@@ -162,12 +162,13 @@ void TitledGrid::widen_columns_to_contents(int maxWidth) {
     fit_strip_height();
 }
 
-// The width the widest text of `column` needs, with the cell's margins.
+// The width the widest text of `column` needs, with the cell's margins; the runs of "-" of the
+// separator rows (the cells without a tooltip) follow the column, they do not widen it.
 int TitledGrid::text_width(int column) const {
     constexpr int kCellMargins = 10;
     int widest = 0;
     for (int r = 0; r < grid_->rowCount(); ++r)
-        if (const QTableWidgetItem* it = grid_->item(r, column))
+        if (const QTableWidgetItem* it = grid_->item(r, column); it && !it->toolTip().isEmpty())
             widest = std::max(widest, grid_->fontMetrics().horizontalAdvance(it->text()));
     return widest > 0 ? widest + kCellMargins : 0;
 }

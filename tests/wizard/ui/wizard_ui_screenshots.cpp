@@ -127,19 +127,20 @@ void shoot_import_panel(const ScreenshotArgs& args) {
 
 // Cells reached by Tab and Enter, typed into at once: the editor is open with the first keys in it.
 void shoot_keyboard_cells(const ScreenshotArgs& args) {
+    {
+        WizardWindowHarness h(args.lang.c_str());
+        TfrmCreateTask* w = h.open();
+        WindowTypist(*w, shot_script(kTasks[0].json, h), ',').run_to(WizardStep::Operations);
+        auto* operations = control<EntryGrid>(w, "StringGrid2");
+        operations->setFocus();
+        operations->setCurrentCell(0, operations->columnCount() - 1);
+        QTest::keyClick(operations, Qt::Key_Tab); // from a row's last cell to the next row's first
+        type_text(operations, QStringLiteral("Гидро"));
+        save_shot(w, args.out, "TfrmCreateTask-keys-1-tab-to-next-row");
+    }
     WizardWindowHarness h(args.lang.c_str());
-    TaskScript script = shot_script(kTasks[0].json, h);
     TfrmCreateTask* w = h.open();
-    WindowTypist typist(*w, script, ',');
-    typist.run_to(WizardStep::Operations);
-    auto* operations = control<EntryGrid>(w, "StringGrid2");
-    operations->setFocus();
-    operations->setCurrentCell(0, operations->columnCount() - 1);
-    QTest::keyClick(operations, Qt::Key_Tab); // from a row's last cell to the next row's first
-    QTest::keyClicks(operations, QStringLiteral("Гидро"));
-    save_shot(w, args.out, "TfrmCreateTask-keys-1-tab-to-next-row");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    typist.run_to(WizardStep::Variants);
+    WindowTypist(*w, shot_script(kTasks[0].json, h), ',').run_to(WizardStep::Variants);
     auto* variants = control<EntryGrid>(w, "StringGrid");
     variants->setFocus();
     variants->setCurrentCell(0, 1);
@@ -179,13 +180,17 @@ void shoot_entry_ends(const ScreenshotArgs& args) {
         TaskScript script = shot_script(kTasks[0].json, h);
         script.solveAtOnce = false;
         WindowTypist(*h.open(), script, ',').run();
+        QTest::qWait(300); // the note's box
     }
     WizardWindowHarness h(args.lang.c_str());
     h.main->register_window(WindowKind::Optimiser, [](TfrmMain& m) { return TForm1::open(m); });
     bool noted = false;
     h.notifier.onMessage = [&](QWidget* parent, const RecordingNotifier::Message& m) {
-        if (parent)
-            save_shot(parent->window(), args.out, "TForm1-immediate-solve-1-solved");
+        if (!qobject_cast<TForm1*>(parent)) {
+            std::cerr << "immediate solve: " << m.text.toStdString() << "\n";
+            return;
+        }
+        save_shot(parent, args.out, "TForm1-immediate-solve-1-solved");
         std::unique_ptr<QMessageBox> box = message_box(parent, m.kind, m.text);
         box->show();
         save_shot(box.get(), args.out, "TForm1-immediate-solve-2-message");
