@@ -3,7 +3,11 @@
 #   scripts/screenshots.sh [OUTDIR]      (default: build/screenshots)
 # Every screenshot program of the build (build/tests/*_screenshots) is run once per language with
 #   PROGRAM --out OUTDIR/<lang> --lang <lang>
-# and saves one PNG per window state it shows, named after the window and the state.
+# and saves one PNG per window state it shows, named after the window and the state: every wizard step,
+# cells reached by the keyboard with their editors open, the refusals with the cell they point at, the
+# immediate solve with the optimisation module and its note, every message box and Qt dialog (print
+# preview, export, Yes/No) as the shell's language shows them. The English run's tour_*.png are the
+# pictures of the README's tour (docs/tour/, without the prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}

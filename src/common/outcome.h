@@ -26,6 +26,7 @@ template <class Kind> struct Refusal {
     std::string subject{};
     // What the words list after the subject: the entries a file lacks.
     std::vector<std::string> items{};
+    int column = -1; // the 0-based grid column of the refused cell, where one cell is refused
 };
 
 // The result of a computation (T; std::monostate when the computation only succeeds or not), or why it

@@ -3,6 +3,8 @@
 #include "common/text_join.h"
 #include "optimiser/optimiser_text.h"
 
+#include <string_view>
+
 namespace zep {
 namespace {
 
@@ -15,9 +17,18 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// A bound of a range as kRunParameters write it ("0,1"), with the user's separator.
+std::string bound_text(std::string_view bound, char separator) {
+    std::string s(bound);
+    for (char& ch : s)
+        if (ch == ',')
+            ch = separator;
+    return s;
+}
+
 } // namespace
 
-ModuleCaptions module_captions(const ShellTables& sh) {
+ModuleCaptions module_captions(const ShellTables& sh, char separator) {
     ModuleCaptions c;
     c.window = optimiser_text(sh, OptimiserText::Window);
     c.modeHeading = join_pieces({optimiser_text(sh, OptimiserText::ChooseMode), ":"});
@@ -36,10 +47,12 @@ ModuleCaptions module_captions(const ShellTables& sh) {
     for (RunParameterId id : kRunParameterIds) {
         const RunParameter& rp = kRunParameters[id];
         const ParameterRange& r = rp.run;
-        c.params[id] = r.has_upper()
-                           ? join_pieces({optimiser_text(sh, rp.caption), " (>=", rp.lowerText, " ", w, " ",
-                                          r.upperInclusive ? "<=" : "<", rp.upperText, ")"})
-                           : join_pieces({optimiser_text(sh, rp.caption), " (>=", rp.lowerText, ")"});
+        const std::string lower = bound_text(rp.lowerText, separator);
+        c.params[id] =
+            r.has_upper()
+                ? join_pieces({optimiser_text(sh, rp.caption), " (>=", lower, " ", w, " ",
+                               r.upperInclusive ? "<=" : "<", bound_text(rp.upperText, separator), ")"})
+                : join_pieces({optimiser_text(sh, rp.caption), " (>=", lower, ")"});
     }
     return c;
 }

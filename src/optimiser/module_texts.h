@@ -26,7 +26,9 @@ struct ModuleCaptions {
     std::string paramHeading;          // LOPRM: text 45 + ":"
     std::array<std::string, 4> params; // LOPT1 to LOPT4: the caption and its range
 };
-ModuleCaptions module_captions(const ShellTables& shell);
+// The ranges in the parameter captions are written with the user's decimal separator, as the defaults
+// in the boxes below them are.
+ModuleCaptions module_captions(const ShellTables& shell, char separator);
 
 // The accepted parameters: LOPRM := text 322 + ":", LOPT1 to LOPT4 := "ОКР = 0,90" and so on.
 struct ParameterSummary {

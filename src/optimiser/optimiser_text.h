@@ -53,6 +53,7 @@ enum class OptimiserText {
     TotalExecutionTime = 203,     // total execution time
     SolvingStarted = 219,         // Solving started for task
     SecondLevelUsedUp = 237,      // The admissible number of second-level iterations is used up
+    CodeNotSixCharacters = 239,   // The task code must consist of exactly 6 characters
     StopCriterionEntry = 247,     // The stop criterion ... must be at least 0.001 and at most 0.1
     RelaxationEntry = 248,        // The relative relaxation coefficient must be at least 0.5 and l...
     RelaxationCoef = 297,         // Relative relaxation coefficient

@@ -149,6 +149,53 @@ double set_chain_times(const SolverInput& in, const std::vector<std::vector<std:
     return graphTime;
 }
 
+// The variant chosen for every operation and the cycle count of every chain, from the top-level run
+// and the subgraph runs at their chosen levels; both are filled from zero.
+void take_run_choices(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
+                      const RunRecord& top, std::vector<std::vector<std::int32_t>>& choice,
+                      std::vector<std::int32_t>& cycles) {
+    const auto S = static_cast<std::int32_t>(in.subgraphPaths.size());
+    Assembly a{in, subgraphRuns, top, S, {}};
+    a.choose_levels();
+    for (auto& chain : choice)
+        std::fill(chain.begin(), chain.end(), 0);
+    std::fill(cycles.begin(), cycles.end(), 0);
+    std::vector<bool> counted(cycles.size(), false);
+    for (std::int32_t s = 0; s < S; ++s)
+        if (const RunRecord* run = a.level_run(s))
+            a.take_choices(in.subgraphPaths[static_cast<std::size_t>(s)], *run, choice, cycles, counted);
+    a.take_choices(in.topPaths, top, choice, cycles, counted);
+}
+
+// The cost of the chosen variants, each operation once, wherever its path stands.
+double chosen_cost(const SolverInput& in, const std::vector<std::vector<std::int32_t>>& choice) {
+    std::vector<std::vector<bool>> seen(choice.size());
+    for (std::size_t c = 0; c < choice.size(); ++c)
+        seen[c].assign(choice[c].size(), false);
+    double cost = 0;
+    auto add = [&](const SolverPath& path) {
+        for (std::size_t e = 0; e < path.elements.size(); ++e) {
+            const PathElement& el = path.elements[e];
+            if (el.op < 1 || el.chain < 1 || static_cast<std::size_t>(el.chain) > choice.size())
+                continue;
+            const auto c = static_cast<std::size_t>(el.chain - 1);
+            const auto o = static_cast<std::size_t>(el.op - 1);
+            if (o >= choice[c].size() || seen[c][o])
+                continue;
+            seen[c][o] = true;
+            const std::int32_t v = choice[c][o];
+            if (v >= 1 && static_cast<std::size_t>(v) <= path.variants[e].size())
+                cost += path.variants[e][static_cast<std::size_t>(v - 1)].cost;
+        }
+    };
+    for (const auto& paths : in.subgraphPaths)
+        for (const SolverPath& path : paths)
+            add(path);
+    for (const SolverPath& path : in.topPaths)
+        add(path);
+    return cost;
+}
+
 } // namespace
 
 double chain_and_graph_times(const SolverInput& in, const std::vector<std::vector<std::int32_t>>& choice,
@@ -158,24 +205,28 @@ double chain_and_graph_times(const SolverInput& in, const std::vector<std::vecto
 
 void assemble_run(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
                   const RunRecord& top, std::size_t k, Solution& out) {
-    const auto S = static_cast<std::int32_t>(in.subgraphPaths.size());
-    Assembly a{in, subgraphRuns, top, S, {}};
-    a.choose_levels();
-
     auto& choice = out.variantChoice[k];
-    auto& cycles = out.cycleCounts[k];
-    for (auto& chain : choice)
-        std::fill(chain.begin(), chain.end(), 0);
-    std::fill(cycles.begin(), cycles.end(), 0);
-    std::vector<bool> counted(cycles.size(), false);
-    for (std::int32_t s = 0; s < S; ++s)
-        if (const RunRecord* run = a.level_run(s))
-            a.take_choices(in.subgraphPaths[static_cast<std::size_t>(s)], *run, choice, cycles, counted);
-    a.take_choices(in.topPaths, top, choice, cycles, counted);
+    take_run_choices(in, subgraphRuns, top, choice, out.cycleCounts[k]);
 
     if (in.header.has_unavailable_resources() || k >= out.chainTimes.size())
         return;
     out.graphTimes[k] = chain_and_graph_times(in, choice, out.chainTimes[k]);
+}
+
+PlanTotals plan_totals(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
+                       const RunRecord& top) {
+    std::vector<std::vector<std::int32_t>> choice(in.opCounts.size());
+    for (std::size_t c = 0; c < in.opCounts.size(); ++c)
+        choice[c].assign(static_cast<std::size_t>(std::max(in.opCounts[c], 0)), 0);
+    std::vector<std::int32_t> cycles(in.opCounts.size(), 0);
+    take_run_choices(in, subgraphRuns, top, choice, cycles);
+    PlanTotals totals;
+    totals.cost = chosen_cost(in, choice);
+    if (!in.header.has_unavailable_resources()) {
+        std::vector<double> chainTimes(in.opCounts.size(), 0.0);
+        totals.time = chain_and_graph_times(in, choice, chainTimes);
+    }
+    return totals;
 }
 
 } // namespace zep

@@ -39,4 +39,15 @@ double chain_and_graph_times(const SolverInput& in, const std::vector<std::vecto
 void assemble_run(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
                   const RunRecord& top, std::size_t k, Solution& out);
 
+// The cost and the time of the plan a run of the whole graph chose, as its assembled solution holds
+// them (× scalingCoef): the chosen variants' costs, each operation once, and the graph's time (0 with
+// unavailable resources, whose times the resource schedule of the views gives). The run's progress line
+// shows these, not the paths' converged values, which approach the plan's from below.
+struct PlanTotals {
+    double cost = 0;
+    double time = 0;
+};
+PlanTotals plan_totals(const SolverInput& in, const std::vector<std::vector<RunRecord>>& subgraphRuns,
+                       const RunRecord& top);
+
 } // namespace zep

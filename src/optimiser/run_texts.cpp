@@ -164,23 +164,29 @@ std::string run_completed_head(const ShellTables& sh, std::int32_t k, std::int32
                         " ", num(count), " "});
 }
 
+// The head of a probe of the second-level search, counted as lines 2 and 3 count it.
+std::string probe_completed_head(const ShellTables& sh, std::int32_t k) {
+    return join_pieces({"4. ", optimiser_text(sh, OptimiserText::RunCompleted), " ", num(k + 1),
+                        optimiser_text(sh, OptimiserText::Out), " ",
+                        optimiser_text(sh, OptimiserText::OfSecondLevelSearch), " "});
+}
+
 } // namespace
 
-std::string report_line4_graph(const RunTexts& t, std::int32_t k, std::int32_t thresholdCount,
-                               std::int32_t chainCount, bool discretisedIsCost, double total,
-                               double scaledThreshold) {
+std::string report_line4_graph(const RunTexts& t, const RunPosition& at, std::int32_t chainCount,
+                               bool discretisedIsCost, double total, double scaledThreshold) {
     const ShellTables& sh = t.shell;
     const std::string w1 = discretisedIsCost ? optimiser_text(sh, OptimiserText::TotalExecutionTime)
                                              : optimiser_text(sh, OptimiserText::TotalExecutionCost);
     const std::string w2 = discretisedIsCost ? optimiser_text(sh, OptimiserText::TimeUnitsCostThreshold)
                                              : optimiser_text(sh, OptimiserText::CostUnitsTimeThreshold);
     const std::string w3 = discretisedIsCost ? sh.label(10) : sh.label(4);
-    return join_pieces({run_completed_head(sh, k, thresholdCount),
-                        optimiser_text(sh, OptimiserText::ForGraphOf), " ", num(chainCount), " ",
-                        optimiser_text(sh, OptimiserText::Chains), ". ",
-                        optimiser_text(sh, OptimiserText::CalculationDone), " ", w1, " - ",
-                        format_fixed(total, 2, t.separator), " ", w2, " - ",
-                        format_fixed(scaledThreshold, 2, t.separator), " ", w3, "."});
+    return join_pieces(
+        {at.secondLevel ? probe_completed_head(sh, at.run) : run_completed_head(sh, at.run, at.runs),
+         optimiser_text(sh, OptimiserText::ForGraphOf), " ", num(chainCount), " ",
+         optimiser_text(sh, OptimiserText::Chains), ". ", optimiser_text(sh, OptimiserText::CalculationDone),
+         " ", w1, " - ", format_fixed(total, 2, t.separator), " ", w2, " - ",
+         format_fixed(scaledThreshold, 2, t.separator), " ", w3, "."});
 }
 
 std::string report_line4_subgraph(const RunTexts& t, std::int32_t k, std::int32_t runs, std::int32_t s,

@@ -86,9 +86,11 @@ std::string report_line1(const RunTexts& t, bool discretisedIsCost, std::int32_t
                          std::int32_t thresholdCount);
 std::string report_line2(const RunTexts& t, const RunPosition& at, std::int64_t phaseStates);
 std::string report_line3(const RunTexts& t, const RunPosition& at);
-std::string report_line4_graph(const RunTexts& t, std::int32_t k, std::int32_t thresholdCount,
-                               std::int32_t chainCount, bool discretisedIsCost, double total,
-                               double scaledThreshold);
+// Line 4 after the whole graph's last path of run `at.run`: the total of the plan the run chose (its
+// time when the cost is discretised, else its cost) and the threshold. A run of the second-level search
+// is counted among its probes ("of the second-level search"), whose number is not known ahead.
+std::string report_line4_graph(const RunTexts& t, const RunPosition& at, std::int32_t chainCount,
+                               bool discretisedIsCost, double total, double scaledThreshold);
 std::string report_line4_subgraph(const RunTexts& t, std::int32_t k, std::int32_t runs, std::int32_t s,
                                   std::int32_t subgraphCount);
 // Line 4 while the cycles of a path go on: "4. " + the cycle count (shown at most a few times a second).

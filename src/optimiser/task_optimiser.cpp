@@ -225,18 +225,28 @@ private:
         return at;
     }
 
-    // After the last path of run k: the run total less the (sub)graph's base cost, shown in line 4.
-    void close_run_total(std::int32_t s, std::int32_t k, std::int32_t T, const RunPosition& at,
-                         RunRecord& run) {
+    // After the last path of run k: the run total less the (sub)graph's base cost; a subgraph's run is
+    // reported in line 4 at once.
+    void close_run_total(std::int32_t s, std::int32_t k, const RunPosition& at, RunRecord& run) {
         const double base =
             s < S_ ? in_.subgraphs[static_cast<std::size_t>(s)].costBase : in_.header.scaledBaseCostTotal;
         run.total -= base;
-        if (s == S_)
-            reports_.line(ReportLine::RunTotal,
-                          report_line4_graph(texts_, k, in_.header.thresholdCount, in_.header.chainCount,
-                                             isCost_, run.total, T * in_.header.scaledTact));
-        else
+        if (s < S_)
             reports_.line(ReportLine::RunTotal, report_line4_subgraph(texts_, k, at.runs, s, S_));
+    }
+
+    // Line 4 of a run of the whole graph once its last path is traced: the plan it chose, as the
+    // solution will hold it; a trace that broke leaves no plan, and the run's total stands instead.
+    void report_graph_run(std::int32_t T, const RunPosition& at, const RunRecord& run, bool traced) {
+        double total = run.total;
+        if (traced) {
+            const PlanTotals plan = plan_totals(in_, subgraphRuns_, run);
+            total = isCost_ ? plan.time : plan.cost;
+            if (isCost_ && in_.header.has_unavailable_resources())
+                total = run.total; // the time under the resources comes from the views' schedule
+        }
+        reports_.line(ReportLine::RunTotal, report_line4_graph(texts_, at, in_.header.chainCount, isCost_,
+                                                               total, T * in_.header.scaledTact));
     }
 
     // Run (s, k) under threshold T: every path in order until one fails.
@@ -267,11 +277,14 @@ private:
                                                   static_cast<std::int32_t>(r.iterationCode)));
                 return run;
             }
-            if (p + 1 == paths.size())
-                close_run_total(s, k, T, at, run);
+            const bool last = p + 1 == paths.size();
+            if (last)
+                close_run_total(s, k, at, run);
             PathRecord& record = run.paths[p];
             record.cycles = r.cycles;
             record.trace = r.trace;
+            if (last && s == S_)
+                report_graph_run(T, at, run, r.traceCode != PathCode::NoRoute);
             for (std::int32_t element : r.elementsWithoutVariant)
                 message(k, texts_.no_admissible_variant(element, k));
             if (r.traceCode == PathCode::NoRoute) {

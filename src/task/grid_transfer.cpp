@@ -117,13 +117,20 @@ GridTransferResult store_variants(TaskRecord& rec, int chainIndex, int opIndex, 
             return variant_row_refusal(TaskRefusal::BlankEssence, row, opNo, chainNo);
         VariantRec v;
         v.essence = utf8_prefix(essence, kEssenceCapacity);
-        bool converted = read_cell(cell_text(grid, row, col.time), kUnsetValue, real, v.time) &&
-                         read_cell(cell_text(grid, row, col.cost), kUnsetValue, real, v.cost);
-        if (converted && col.category >= 0)
-            converted =
-                read_cell(cell_text(grid, row, col.category), 0, parse_typed_integer, v.resourceCategory);
-        if (!converted)
-            return variant_row_refusal(TaskRefusal::CellNotANumber, row, opNo, chainNo);
+        // The first cell of the row, left to right, that does not convert is the one refused.
+        int refusedColumn = -1;
+        if (col.category >= 0 &&
+            !read_cell(cell_text(grid, row, col.category), 0, parse_typed_integer, v.resourceCategory))
+            refusedColumn = col.category;
+        else if (!read_cell(cell_text(grid, row, col.time), kUnsetValue, real, v.time))
+            refusedColumn = col.time;
+        else if (!read_cell(cell_text(grid, row, col.cost), kUnsetValue, real, v.cost))
+            refusedColumn = col.cost;
+        if (refusedColumn >= 0) {
+            TaskRefusalValue r = variant_row_refusal(TaskRefusal::CellNotANumber, row, opNo, chainNo);
+            r.column = refusedColumn;
+            return r;
+        }
         if (col.noSuspend >= 0)
             v.noSuspend = is_blank(cell_text(grid, row, col.noSuspend)) ? 0 : 1;
         op.variants[row] = std::move(v);

@@ -46,7 +46,8 @@ GridTransferResult store_operations(TaskRecord& rec, int chainIndex, const CellT
 // operation's `variantCount`; the variant array is first resized to that count. Rows are stored in
 // turn: essence trimmed and cut to 40 characters, numbers read with `separator`. An empty time or cost
 // cell stores kUnsetValue, an empty category cell 0, any non-blank no-suspend cell 1. An empty essence
-// refuses (BlankEssence); so does a non-empty cell that is not a number (CellNotANumber). Rows stored
+// refuses (BlankEssence); so does a non-empty cell that is not a number (CellNotANumber, its `column` the
+// first such cell of the row from the left). Rows stored
 // before the refused row stay stored; the refused row itself is not stored.
 GridTransferResult store_variants(TaskRecord& rec, int chainIndex, int opIndex, const CellTable& grid,
                                   char separator);

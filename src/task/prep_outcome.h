@@ -15,7 +15,7 @@ enum class TaskRefusal {
     VariantCountNotWhole,
     VariantCountOutOfRange,
     // Variant grid, variant `variantNo` (at `row`) of operation `opNo` of chain `chainNo`: a blank
-    // essence, a number cell that does not convert.
+    // essence, a number cell that does not convert (at `column`).
     BlankEssence,
     CellNotANumber,
     // Bounds: the path cannot be bounded after operation `opNo` of chain `chainNo`.

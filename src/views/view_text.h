@@ -115,6 +115,9 @@ enum class ViewText {
     SheetOperations = 783,          // Operations
     SheetVariants = 784,            // Variants
     SheetSolutionVariant = 785,     // Solution, variant
+    StatusSolved = 740,             // solved (a computed variant's status above 0)
+    StatusNotSolved = 741,          // not solved (status 0)
+    StatusLimitUsedUp = 742,        // the second-level search used up its probes (status below 0)
 };
 
 inline const std::string& view_text(const ShellTables& shell, ViewText which) {

@@ -32,6 +32,14 @@ std::string variant_row_text(const ShellTables& shell, WizardText lead, const Ta
                    where_tail(shell, r.chainNo));
 }
 
+// The cell of the variant grid that does not convert, by its row and its column's caption.
+std::string variant_cell_text(const ShellTables& shell, const TaskRefusalValue& r) {
+    return compose(shell, WizardText::VariantNumberInvalid, " ", r.variantNo, " ", WizardText::OfOperation,
+                   " ", r.opNo, " ", WizardText::OfChain, " ", r.chainNo, " (", WizardText::RowWord, " ",
+                   r.row + 1, ", ", WizardText::ColumnWord, " \"", r.subject, "\"). ",
+                   WizardText::CorrectTheData, ".");
+}
+
 } // namespace
 
 std::string task_refusal_text(const ShellTables& shell, const TaskRefusalValue& r) {
@@ -50,7 +58,8 @@ std::string task_refusal_text(const ShellTables& shell, const TaskRefusalValue& 
     case TaskRefusal::BlankEssence:
         return variant_row_text(shell, WizardText::VariantEssenceMissing, r);
     case TaskRefusal::CellNotANumber:
-        return variant_row_text(shell, WizardText::VariantNumberInvalid, r);
+        return r.subject.empty() ? variant_row_text(shell, WizardText::VariantNumberInvalid, r)
+                                 : variant_cell_text(shell, r);
     case TaskRefusal::UnboundedOperation:
         return compose(shell, WizardText::PathTimeUnbounded, " ", r.opNo, " ",
                        WizardText::OfChainAfterOperation, " ", r.chainNo, ".");

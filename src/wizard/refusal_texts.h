@@ -13,7 +13,9 @@ namespace zep {
 //  - operation grid: "<text 313|268> \"<text 214|474>\" <text 20> <row> <tail>" for a blank name, a
 //    blank count and a count that is not whole; "<text 252> <row> <tail>" for a count out of range;
 //  - variant grid: "<text 236|235> <variant> <text 387> <op> <tail>" for a blank essence and a cell
-//    that does not convert; <tail> is "<text 162> <chain>. <text 329>.";
+//    that does not convert; <tail> is "<text 162> <chain>. <text 329>."; a cell whose column caption
+//    the refusal's subject names says where it stands: "<text 235> <variant> <text 387> <op> <text 162>
+//    <chain> (<text 748> <row>, <text 749> \"<caption>\"). <text 329>.";
 //  - bounds: "<text 273> <op> <text 31> <chain>.";
 //  - discretisation: "<text 416> <estimate>, <text 345> (<limit> <text 110>). <text 450>.";
 //  - numbering: "<text 489> <allowed>. <text 448> \"... (<text 485> 2 <text 159> 8)\"." for too few

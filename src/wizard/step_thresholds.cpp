@@ -2,6 +2,7 @@
 // second-level parameters; writing the task files and registering the task.
 #include "common/atomic_file.h"
 #include "common/errors.h"
+#include "common/number_text.h"
 #include "shell/user_operations.h"
 #include "task/discretisation.h"
 #include "task/task_file.h"
@@ -36,9 +37,10 @@ StepOutcome Wizard::check_rounding_step() {
     if (!coef)
         return refuse(compose(ctx_.shell, WizardText::EnterScalingCoef, "."), {WizardControl::ScalingCoef});
     if (*coef >= 99.99999 || *coef < 0.00999)
-        return refuse(
-            compose(ctx_.shell, WizardText::ScalingCoefInvalid, " (< 0,01 ", WizardText::Or, " >= 100)."),
-            {WizardControl::ScalingCoef});
+        return refuse(compose(ctx_.shell, WizardText::ScalingCoefInvalid,
+                              " (< " + format_fixed(kMinScalingCoef, 2, ctx_.separator) + " ", WizardText::Or,
+                              " >= 100)."),
+                      {WizardControl::ScalingCoef});
 
     DiscretisationResult d = discretise(rec_, *tact, *coef, in_.roundingType);
     if (!d.outcome.ok())

@@ -1,7 +1,9 @@
 // Steps 5 and 6: the variants of every operation, the table of all of them, and the graph's bounds.
 #include "common/number_text.h"
+#include "common/task_texts.h"
 #include "task/bounds.h"
 #include "task/decomposition.h"
+#include "task/grid_transfer.h"
 #include "task/path_unrolling.h"
 #include "task/typed_number.h"
 #include "wizard/message_text.h"
@@ -55,10 +57,12 @@ std::optional<Dominance> dominated_variant(const std::vector<VariantRec>& v) {
     return std::nullopt;
 }
 
-// A refused variant: why, and where to show it (row -1: the operation as a whole).
+// A refused variant: why, and where to show it (row -1: the operation as a whole). A dominated variant
+// also carries the question that offers its deletion.
 struct VariantRefusal {
     std::string message;
     int chain = 0, operation = 0, row = -1; // 0-based
+    std::string deletionQuestion;
 };
 
 // The first variant that is not complete, in chain, operation and variant order: an operation without
@@ -117,17 +121,25 @@ std::optional<VariantRefusal> first_dominated_variant(const TaskRecord& rec, con
                 continue;
             // When the first of the pair is the dominated one, one more blank stands before text 404.
             const char* beforeLast = d->firstIsDominated ? ",  " : ", ";
-            return VariantRefusal{compose(shell, TaskText::Variant, " ", d->dominated, " ",
-                                          WizardText::IsDominatedBy, " ", d->dominating, " ",
-                                          WizardText::NoBetterInTimeOrCost, beforeLast,
-                                          WizardText::RemoveDominatedVariant, "."),
-                                  c, o, d->dominated - 1};
+            const std::string why =
+                compose(shell, TaskText::Variant, " ", d->dominated, " ", WizardText::IsDominatedBy, " ",
+                        d->dominating, " ", WizardText::NoBetterInTimeOrCost);
+            return VariantRefusal{
+                why + compose(shell, beforeLast, WizardText::RemoveDominatedVariant, "."), c, o,
+                d->dominated - 1,
+                why + compose(shell, ". ", WizardText::DeleteVariantQuestion, " ", d->dominated, "?")};
         }
     }
     return std::nullopt;
 }
 
 } // namespace
+
+void Wizard::delete_variant(int chainIndex, int opIndex, int row) {
+    OperationRec& op = rec_.chains[chainIndex].operations[opIndex];
+    op.variants.erase(op.variants.begin() + row);
+    op.variantCount = static_cast<int>(op.variants.size());
+}
 
 void Wizard::show_variants_grid(int chainIndex, int opIndex) {
     varStepChain_ = chainIndex;
@@ -146,11 +158,22 @@ StepOutcome Wizard::show_variants_of(int chainIndex, int opIndex) {
     GridTransferResult saved =
         store_variants(rec_, varStepChain_, varStepOperation_, in_.variants, ctx_.separator);
     if (!saved.ok())
-        return refuse(task_refusal_text(ctx_.shell, saved.refusal()), {variant_grid(), saved.refusal().row});
+        return refuse_stored_variants(saved.refusal());
     show_variants_grid(chainIndex, opIndex);
     StepOutcome out = stay({variant_grid()});
     out.moved = true;
     return out;
+}
+
+StepOutcome Wizard::refuse_stored_variants(TaskRefusalValue refusal) const {
+    if (refusal.column >= 0) {
+        const VariantColumns col = variant_columns(rec_);
+        const WizardCaptions c = captions();
+        refusal.subject = refusal.column == col.time   ? c.variantTime
+                          : refusal.column == col.cost ? c.variantCost
+                                                       : task_text(ctx_.shell, TaskText::ResourceCategory);
+    }
+    return refuse(task_refusal_text(ctx_.shell, refusal), {variant_grid(), refusal.row, refusal.column});
 }
 
 StepOutcome Wizard::refuse_at_variant(std::string message, int chainIndex, int opIndex, int row) {
@@ -164,8 +187,18 @@ StepOutcome Wizard::check_variants_step() {
     // bounds so that an unset time is reported as such, not as a path that cannot be bounded.
     std::optional<VariantRefusal> refusal =
         incomplete_variant(rec_, resources, rec_.header.resourceCategoryCount, ctx_.shell);
-    if (!refusal)
+    if (!refusal) {
         refusal = first_dominated_variant(rec_, ctx_.shell);
+        // The window offers to delete the dominated variant; declined, the step stays on it.
+        if (refusal && ctx_.ask) {
+            std::vector<WizardMessage> notes;
+            const bool yes = ask(refusal->deletionQuestion, notes);
+            if (yes)
+                delete_variant(refusal->chain, refusal->operation, refusal->row);
+            show_variants_grid(refusal->chain, refusal->operation);
+            return stay({variant_grid(), yes ? -1 : refusal->row}, std::move(notes));
+        }
+    }
     if (refusal)
         return refuse_at_variant(refusal->message, refusal->chain, refusal->operation, refusal->row);
 

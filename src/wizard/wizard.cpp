@@ -172,8 +172,7 @@ StepOutcome Wizard::next() {
         GridTransferResult saved =
             store_variants(rec_, varStepChain_, varStepOperation_, in_.variants, ctx_.separator);
         if (!saved.ok())
-            return refuse(task_refusal_text(ctx_.shell, saved.refusal()),
-                          {variant_grid(), saved.refusal().row});
+            return refuse_stored_variants(saved.refusal());
         return check_variants_step();
     }
     case WizardStep::Review:

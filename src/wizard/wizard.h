@@ -11,6 +11,7 @@
 #include "shell/shell_file.h"
 #include "shell/task_register.h"
 #include "shell/workspace.h"
+#include "task/prep_outcome.h"
 #include "task/task_record.h"
 #include "wizard/wizard_inputs.h"
 #include "wizard/wizard_outcome.h"
@@ -222,7 +223,12 @@ private:
 
     // Step 5 (step_variants.cpp).
     void show_variants_grid(int chainIndex, int opIndex);
+    // Removes variant `row` (0-based) of the operation; the operation's variant count follows.
+    void delete_variant(int chainIndex, int opIndex, int row);
     StepOutcome refuse_at_variant(std::string message, int chainIndex, int opIndex, int row);
+    // A variant grid that does not store: the words name the refused cell's row and column, and the
+    // focus goes to that cell.
+    StepOutcome refuse_stored_variants(TaskRefusalValue refusal) const;
     void build_review_table();
 
     // Step 8 and summary (step_thresholds.cpp).

@@ -1,5 +1,6 @@
 // Captions of the wizard that depend on the task: the window sets them from these after the step
 // that decides them has passed.
+#include "common/number_text.h"
 #include "common/task_texts.h"
 #include "task/typed_number.h"
 #include "wizard/wizard.h"
@@ -33,17 +34,19 @@ WizardCaptions Wizard::captions() const {
     c.timeBound = wizard_text(t, WizardText::MinimalAndMaximalValues) + " (" + h.timeUnit + "):";
     c.costBound = wizard_text(t, WizardText::MinimalAndMaximalValues) + " (" + h.costUnit + "):";
 
-    // The unit of the tact: that of the discretised parameter, named by a word of its own.
+    // The unit of the tact: that of the discretised parameter, named by a word of its own. The least tact
+    // the check takes, in the user's decimal separator.
+    const std::string minimal_tact = format_fixed(kMinTact, 2, ctx_.separator);
     std::string unit;
     if (discretised_parameter(rec_) == DiscretisedParam::Cost) {
-        c.discretised = wizard_text(t, WizardText::EnterCostTact) + " (>=0,01):";
+        c.discretised = wizard_text(t, WizardText::EnterCostTact) + " (>=" + minimal_tact + "):";
         const TaskText words[] = {TaskText::InHryvnias, TaskText::InDollars, TaskText::InEuros,
                                   TaskText::InRoubles};
         const int i = index_of(cost_unit_list(t), h.costUnit);
         if (i >= 0)
             unit = task_text(t, words[i]);
     } else {
-        c.discretised = wizard_text(t, WizardText::EnterTimeTact) + " (>=0,01):";
+        c.discretised = wizard_text(t, WizardText::EnterTimeTact) + " (>=" + minimal_tact + "):";
         const TaskText words[] = {TaskText::InDays, TaskText::InHours};
         const int i = index_of(time_unit_list(t), h.timeUnit);
         if (i >= 0)

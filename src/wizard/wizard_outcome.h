@@ -75,6 +75,7 @@ const char* control_name(WizardControl control);
 struct WizardFocus {
     WizardControl control = WizardControl::None;
     int row = -1;
+    int column = -1; // a grid's cell; -1 keeps the grid's current column
     bool operator==(const WizardFocus&) const = default;
 };
 

@@ -238,6 +238,9 @@ enum class WizardText {
     WorkbookDamaged = 795,              // its contents are damaged
     WorkbookSheet = 796,                // sheet
     WorkbookCellWord = 797,             // cell
+    RowWord = 748,                      // row (where a refused cell stands)
+    ColumnWord = 749,                   // column
+    DeleteVariantQuestion = 750,        // Delete variant (before its number and "?")
 };
 
 inline const std::string& wizard_text(const ShellTables& shell, WizardText which) {

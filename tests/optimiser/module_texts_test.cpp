@@ -13,11 +13,19 @@ namespace {
 TEST(ModuleTexts, TheCaptionsShowTheRangesOfTheRunChecks) {
     ShellTables sh = testing::naming_shell();
     sh.texts[0] = " and "; // the joining word is trimmed
-    const ModuleCaptions c = module_captions(sh);
+    const ModuleCaptions c = module_captions(sh, ',');
     EXPECT_EQ(c.params[0], "T297 (>=0,1 and <1,0)");
     EXPECT_EQ(c.params[1], "T173 (>=0,001 and <=0,1)");
     EXPECT_EQ(c.params[2], "T185 (>=1)");
     EXPECT_EQ(c.params[3], "T187 (>=10)");
+}
+
+TEST(ModuleTexts, TheRangesAreWrittenWithTheUsersDecimalSeparator) {
+    ShellTables sh = testing::naming_shell();
+    sh.texts[0] = " and ";
+    const ModuleCaptions c = module_captions(sh, '.');
+    EXPECT_EQ(c.params[0], "T297 (>=0.1 and <1.0)");
+    EXPECT_EQ(c.params[1], "T173 (>=0.001 and <=0.1)");
 }
 
 TEST(ModuleTexts, TheSummaryRoundsTheRealsToTheirDecimals) {

@@ -32,8 +32,9 @@ std::vector<std::string> every_message(const ShellTables& sh) {
         t.run_stopped(),
         report_line1(t, true, 3, 2),
         report_line1(t, false, 3, 2),
-        report_line4_graph(t, 1, 3, 2, false, 123.456, 40),
-        report_line4_graph(t, 1, 3, 2, true, 123.456, 40),
+        report_line4_graph(t, plain, 2, false, 123.456, 40),
+        report_line4_graph(t, plain, 2, true, 123.456, 40),
+        report_line4_graph(t, second, 2, true, 123.456, 40),
         report_line4_subgraph(t, 1, 4, 0, 2),
         report_line6(t, 3),
         end_line(t, "00:00:01"),
@@ -47,7 +48,7 @@ std::vector<std::string> every_message(const ShellTables& sh) {
         all.push_back(report_line3(t, at));
         all.push_back(report_line5(t, at));
     }
-    const ModuleCaptions c = module_captions(sh);
+    const ModuleCaptions c = module_captions(sh, ',');
     all.insert(all.end(), {c.modeHeading, c.codePrompt, c.paramHeading, c.stopQuestion});
     all.insert(all.end(), c.params.begin(), c.params.end());
     const ParameterSummary s = parameter_summary(sh, IterationParams{}, ',');

@@ -106,13 +106,23 @@ TEST(TaskOptimiser, ReportsTheLinesOfEveryPathInOrder) {
     ASSERT_EQ(rec.lines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(rec.lines[i].first, expected[i].first);
-        if (i != 4)
-            EXPECT_EQ(rec.lines[i].second, expected[i].second);
+        // The run total is the cost of the plan chosen, not the converged value just below it.
+        EXPECT_EQ(rec.lines[i].second, expected[i].second);
     }
-    // The run total is the converged value: close to 10, printed with the user's separator.
-    EXPECT_EQ(rec.lines[4].second.substr(0, 36), expected[4].second.substr(0, 36));
-    EXPECT_NE(rec.lines[4].second.find(" T103 - 5,00 L4."), std::string::npos);
     EXPECT_GT(rec.cycles, 0);
+}
+
+// Line 4 of every run gives the cost of the plan that run chose, as the solution holds its choices.
+TEST(TaskOptimiser, LineFourOfEveryRunGivesTheCostOfThePlanItChose) {
+    Recorder rec;
+    TaskOptimisation r = optimise(two_chains({7, 4}), 1, &rec);
+    std::vector<std::string> totals;
+    for (const auto& [line, text] : rec.lines)
+        if (line == 4)
+            totals.push_back(text.substr(text.find("T197 - "), text.find(" T103") - text.find("T197 - ")));
+    // T = 7: variants {1, 1} and {1} cost 10 + 5 + 7; T = 4: {2, 2} and {2} cost 30 + 9 + 12.
+    EXPECT_EQ(totals, (std::vector<std::string>{"T197 - 22,00", "T197 - 51,00"}));
+    EXPECT_EQ(r.solution.variantChoice[0], (std::vector<std::vector<std::int32_t>>{{1, 1}, {1}}));
 }
 
 // A chain of three operations whose second one is bypassed by a nested chain of two operations;
@@ -246,11 +256,22 @@ TEST(TaskOptimiser, TheSecondLevelSearchFindsTheShortestTimeWithinTheCostThresho
     in.header.thresholdStep = 1;
     in.header.secondLevelIterations = 20;
     in.header.scaledCostThreshold = 19; // 9 + 10: both middle variants, time 6
-    TaskOptimisation r = optimise(in);
+    Recorder rec;
+    TaskOptimisation r = optimise(in, 1, &rec);
     EXPECT_EQ(r.solution.status, (std::vector<std::int32_t>{1}));
     EXPECT_EQ(r.solution.variantChoice[0], (std::vector<std::vector<std::int32_t>>{{2}, {2}}));
     EXPECT_EQ(r.solution.graphTimes[0], 6);
     EXPECT_GT(r.runsPerformed, 3);
+    // Every probe is counted among the probes of the search, never as run 5 "of 1" threshold run.
+    int probes = 0;
+    for (const auto& [line, text] : rec.lines) {
+        if (line != 4)
+            continue;
+        ++probes;
+        EXPECT_EQ(text.rfind("4. T134 " + std::to_string(probes) + "T87 T36 T39 2 T465. T300 T", 0), 0u)
+            << text;
+    }
+    EXPECT_EQ(probes, r.runsPerformed);
 }
 
 // Two chains whose cheapest choice costs 9: the search walks up to T1 = 10 when the cost threshold is

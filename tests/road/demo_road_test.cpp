@@ -249,8 +249,9 @@ TEST_P(DemoRoad, ThroughTheWindowsTheTaskGetsWhatZepGivesIt) {
             for (int column = 0; column < 16; ++column)
                 ASSERT_EQ(windowBook->cell_text(sheet, row, column), zepsBook->cell_text(sheet, row, column))
                     << sheet << ":" << row << "," << column;
+    // Questions and the notes that end the entry; no warning on the way.
     for (const auto& m : h.notifier.messages)
-        EXPECT_EQ(m.kind, Notifier::Kind::Question) << m.text.toStdString();
+        EXPECT_NE(m.kind, Notifier::Kind::Warning) << m.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemoRoad,

@@ -2,7 +2,9 @@
 
 #include "shell/user_operations.h"
 
+#include "optimiser/optimiser_text.h"
 #include "optimiser/ui/run_thread.h"
+#include "shell/ui/command_notes.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_text.h"
 #include "shell/ui/window_placement.h"
@@ -272,7 +274,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::set_up() {
     const SessionState& st = main_.state();
-    captions_ = module_captions(st.shell);
+    captions_ = module_captions(st.shell, st.decimalSeparator);
     setWindowTitle(qs(captions_.window));
     place_step_captions();
     BStart_->setText(qs(captions_.start));
@@ -413,10 +415,21 @@ void TForm1::choose_task_list() {
     ME_[0]->setFocus();
 }
 
+// A typed code is refused while the code box stays open for another one: one that is not six
+// characters before any file is looked at, one whose input does not wait in Solving with the message
+// the module shows for it.
 void TForm1::BNext2Click() {
+    const SessionState& st = main_.state();
     const std::string code = MaskEdit1_3_->text().toUpper().toStdString();
-    if (code.size() != static_cast<std::size_t>(kModuleCodeLength)) {
-        MaskEdit1_3_->setFocus(); // the masked edit wants all six characters
+    std::string refusal;
+    if (code.size() != static_cast<std::size_t>(kModuleCodeLength))
+        refusal = optimiser_text(st.shell, OptimiserText::CodeNotSixCharacters) + ".";
+    else if (!task_input_waits(st.workspace, code))
+        refusal = missing_input_message(st.shell, code);
+    if (!refusal.empty()) {
+        main_.notifier().warning(this, qs(refusal));
+        MaskEdit1_3_->setFocus();
+        MaskEdit1_3_->selectAll();
         return;
     }
     choose_task(code);
@@ -484,7 +497,7 @@ void TForm1::BResetClick() {
         set_colour(LOPT_[i], nullptr);
         place(LOPT_[i], kParamX, kParamTop + kParamStep * i);
     }
-    setLabel(LOPRM_, module_captions(st.shell).paramHeading);
+    setLabel(LOPRM_, captions_.paramHeading);
     set_colour(LOPRM_, nullptr);
     centre_on(LOPRM_, kCentreX, 44);
     placeParameterEdits();
@@ -589,6 +602,8 @@ void TForm1::take_over_immediate_solve() {
         if (!move)
             main_.notifier().warning(
                 this, QString::fromStdString(move_refusal_text(st.taskRegister->shell(), move.refusal())));
+        else // the report lines stay in view behind the note until the user has read it
+            main_.notifier().information(this, qs(solved_at_once_note(st.shell, code)));
     } catch (const std::exception& e) {
         main_.notifier().warning(this, QString::fromUtf8(e.what()));
     }

@@ -100,6 +100,9 @@ TfrmMain::TfrmMain(Workspace workspace, Notifier& notifier, QWidget* parent)
     state_.workspace = std::move(workspace);
     setObjectName(QStringLiteral("TfrmMain"));
     mdi_ = new QMdiArea(this);
+    // A view larger than the area can be scrolled to, not only moved.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     build_menus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { update_menus(); });

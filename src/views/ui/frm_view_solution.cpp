@@ -4,6 +4,7 @@
 #include "shell/ui/qt_text.h"
 #include "views/gantt_model.h"
 #include "views/ui/chart_texts.h"
+#include "views/ui/coded_rows.h"
 #include "views/ui/exact_curve_source.h"
 #include "views/ui/exact_panel.h"
 #include "views/ui/frm_view_task.h"
@@ -25,6 +26,8 @@
 namespace zep {
 namespace {
 
+// The widest a column of the grid grows to show its texts (operation and chain names) whole.
+constexpr int kMaxFittedColumnWidth = 360;
 // Widths of the column labels `TitleCol10` to `TitleCol21`, in pixels.
 constexpr int kLabelWidths[kSolutionGridColumns] = {64, 180, 80, 85, 78, 74, 160, 100, 120, 100, 95, 85};
 
@@ -167,9 +170,10 @@ void TfrmViewSolution::show_variant(int run) {
     const SessionState& st = main_.state();
     shown_ = run;
     content_ = solution_view(files_.task, files_.solution, run, st.shell, st.decimalSeparator);
-    varList_->set_rows(content_.taskRows);
+    varList_->set_rows(shown_solution_rows(content_.taskRows, content_.status, st.shell));
     varList1_->set_rows(content_.variantRows);
     table_->set_rows(content_.grid);
+    table_->widen_columns_to_contents(kMaxFittedColumnWidth);
     if (content_.schedule)
         gantt_->set_chart(gantt_chart(files_.task, *content_.schedule),
                           gantt_texts(st.shell, files_.task, st.decimalSeparator));

@@ -4,6 +4,7 @@
 #include "shell/ui/qt_text.h"
 #include "views/derived_task.h"
 #include "views/solved_task_files.h"
+#include "views/ui/coded_rows.h"
 #include "views/ui/mdi_child.h"
 #include "views/ui/parameter_list.h"
 #include "views/ui/print_preview.h"
@@ -91,7 +92,7 @@ void TfrmViewTask::build_window() {
 
     varList_ = new ParameterList(QStringLiteral("VarList"), split);
     varList_->set_titles(qs(task_text(t, TaskText::TaskParameters)), qs(view_text(t, ViewText::ValueColumn)));
-    varList_->set_rows(content_.taskRows);
+    varList_->set_rows(shown_task_rows(content_.taskRows, t));
 
     if (!resources) {
         operations_ = new TitledGrid(QStringLiteral("Title"), QStringLiteral("Table"));

@@ -138,6 +138,41 @@ void TitledGrid::resize_label(int column, int width) {
     emit strip_->splitterMoved(pos + width, column + 1);
 }
 
+void TitledGrid::widen_columns_to_contents(int maxWidth) {
+    QList<int> sizes = shown_ ? strip_->sizes() : initialSizes_;
+    bool widened = false;
+    for (int c = 0; c < static_cast<int>(labels_.size()) && c < sizes.size(); ++c) {
+        const int needed = std::min(text_width(c), maxWidth);
+        if (needed > sizes[c]) {
+            sizes[c] = needed;
+            widened = true;
+        }
+    }
+    if (!widened)
+        return;
+    int total = 0;
+    for (int size : sizes)
+        total += size + kHandleWidth;
+    strip_->resize(total, strip_->height());
+    strip_->setSizes(sizes);
+    initialSizes_ = sizes;
+    for (int c = 0; c < static_cast<int>(labels_.size()) && c < sizes.size(); ++c)
+        rewrap_caption(labels_[c], sizes[c]);
+    sync_columns();
+    fit_strip_height();
+}
+
+// The width the widest text of `column` needs, with the cell's margins; the runs of "-" of the
+// separator rows (the cells without a tooltip) follow the column, they do not widen it.
+int TitledGrid::text_width(int column) const {
+    constexpr int kCellMargins = 10;
+    int widest = 0;
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        if (const QTableWidgetItem* it = grid_->item(r, column); it && !it->toolTip().isEmpty())
+            widest = std::max(widest, grid_->fontMetrics().horizontalAdvance(it->text()));
+    return widest > 0 ? widest + kCellMargins : 0;
+}
+
 QLabel* TitledGrid::label(int column) const {
     return column >= 0 && column < static_cast<int>(labels_.size()) ? labels_[column] : nullptr;
 }

@@ -41,12 +41,17 @@ public:
     // Moves the splitter after `column` so that the label gets `width` (as a user drags it).
     void resize_label(int column, int width);
 
+    // Widens every column whose cells are wider than its label to their width, up to `maxWidth` pixels;
+    // a text still wider shows whole in its cell's tooltip. Narrower columns keep their labels' widths.
+    void widen_columns_to_contents(int maxWidth);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void sync_columns();
     void fit_strip_height();
+    int text_width(int column) const;
 
     QScrollArea* stripArea_ = nullptr;
     QSplitter* strip_ = nullptr;

@@ -1,5 +1,6 @@
 #include "wizard/ui/create_task_window.h"
 
+#include "shell/ui/command_notes.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_sel_lang.h"
 #include "wizard/ui/frm_create_task.h"
@@ -52,6 +53,8 @@ QWidget* open_create_task_window(TfrmMain& main) {
             main.setEnabled(false);
             if (!main.open_window(WindowKind::Optimiser))
                 main.setEnabled(true);
+        } else {
+            main.notifier().information(&main, qt_text(saved_for_later_note(main.state().shell, code)));
         }
     };
     window->chooseWorkbook = [window] {

@@ -1,6 +1,7 @@
 #include "wizard/ui/frm_create_task.h"
 
 #include "shell/ui/window_keys.h"
+#include "shell/ui/window_placement.h"
 
 #include "wizard/ui/page_chains.h"
 #include "wizard/ui/page_code.h"
@@ -42,7 +43,7 @@ TfrmCreateTask::TfrmCreateTask(WizardContext ctx, EntryMode mode, const std::str
     build_pages();
     build_buttons();
     apply_static_captions();
-    resize(1220, 740);
+    resize(fitted_window_size(QSize(1220, 740), this));
 
     show_model();
     apply_focus({mode == EntryMode::CorrectTask ? WizardControl::Name : WizardControl::Code});
@@ -217,7 +218,7 @@ void TfrmCreateTask::apply_focus(const WizardFocus& focus) {
     if (it == controls_.end())
         return;
     if (auto* grid = qobject_cast<EntryGrid*>(it->second)) {
-        grid->focus_row(focus.row);
+        grid->focus_cell(focus.row, focus.column);
         return;
     }
     it->second->setFocus(Qt::OtherFocusReason);

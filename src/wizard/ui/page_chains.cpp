@@ -1,5 +1,6 @@
 #include "wizard/ui/page_chains.h"
 
+#include "task/task_record.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -69,7 +70,8 @@ bool ChainPage::shows_step(WizardStep step, const TaskRecord&) const {
 
 void ChainPage::apply_captions() {
     QStringList columns = {text(WizardText::RowNumber), text(TaskText::ChainName),
-                           text(TaskText::OperationCount) + QStringLiteral(" (<=500)")};
+                           text(TaskText::OperationCount) +
+                               QStringLiteral(" (<=%1)").arg(kMaxOperationsPerChain)};
     if (nested_)
         columns << text(WizardText::SubgraphNumberColumn) << text(WizardText::ChainItLeavesFrom)
                 << text(TaskText::OperationNumber) << text(WizardText::ChainItEnters)
@@ -159,8 +161,9 @@ bool OperationPage::shows_step(WizardStep step, const TaskRecord&) const {
 
 void OperationPage::apply_captions() {
     lblChain223_->setText(text(WizardText::ChainNumber) + QStringLiteral(":"));
-    StringGrid2_->setHorizontalHeaderLabels({text(WizardText::RowNumber), text(TaskText::OperationName),
-                                             text(WizardText::VariantCount) + QStringLiteral(" (<=20)")});
+    StringGrid2_->setHorizontalHeaderLabels(
+        {text(WizardText::RowNumber), text(TaskText::OperationName),
+         text(WizardText::VariantCount) + QStringLiteral(" (<=%1)").arg(kMaxVariantsPerOperation)});
     keys223_->setText(key_hint("Shift", text(WizardText::NextChain), text(WizardText::PreviousChain)));
     Label12_->setText(text(WizardText::SearchingOptimalNumbering) + QStringLiteral(" ..."));
 }

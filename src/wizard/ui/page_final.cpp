@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "task/stored_modes.h"
+#include "task/task_record.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -70,7 +71,8 @@ void RoundingPage::apply_captions() {
     toc_1_->setText(text(TaskText::RoundDown));
     toc_2_->setText(text(TaskText::RoundUp));
     lblKoe_->setText(text(WizardText::ScalingCoefCaption) + QStringLiteral(" (>=0") + sep +
-                     QStringLiteral("01 ") + orWord + QStringLiteral(" <100):"));
+                     QStringLiteral("01 ") + orWord +
+                     QStringLiteral(" <%1):").arg(static_cast<int>(kScalingCoefLimit)));
     bounds_->setTitle(text(WizardText::GraphBounds));
     Decimal5_->apply_caption(text(WizardText::DecimalSeparator) + QStringLiteral(":"), separator());
 }
@@ -193,10 +195,13 @@ void ThresholdPage::apply_captions() {
     Label44_->setText(text(WizardText::TickThresholdsToCompute));
     Label23_->setText(text(WizardText::TickedValuesAtMostTen));
     Resflg_->setText(text(WizardText::ClearAllTicks));
-    Label77_->setText(text(WizardText::SecondLevelIterationsCaption) + QStringLiteral(" (>=5 ") + orWord +
-                      QStringLiteral(" <=20):"));
-    Label78_->setText(text(WizardText::ReductionCoefCaption) + QStringLiteral(" (>=1 ") + orWord +
-                      QStringLiteral(" <=4) ") + text(WizardText::ThresholdStepNote) + QStringLiteral(":"));
+    Label77_->setText(text(WizardText::SecondLevelIterationsCaption) +
+                      QStringLiteral(" (>=%1 ").arg(kMinSecondLevelIterations) + orWord +
+                      QStringLiteral(" <=%1):").arg(kMaxSecondLevelIterations));
+    Label78_->setText(text(WizardText::ReductionCoefCaption) +
+                      QStringLiteral(" (>=%1 ").arg(kMinIterationReductionCoef) + orWord +
+                      QStringLiteral(" <=%1) ").arg(kMaxIterationReductionCoef) +
+                      text(WizardText::ThresholdStepNote) + QStringLiteral(":"));
     Decimal6_->apply_caption(text(WizardText::DecimalSeparator) + QStringLiteral(":"), separator());
 }
 

@@ -2,6 +2,7 @@
 
 #include "task/stored_modes.h"
 
+#include "task/task_record.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -143,7 +144,7 @@ void GeneralPage::apply_captions() {
     gbMinimised_->setTitle(text(TaskText::MinimisedParameter));
     rbPrmp_0_->setText(text(TaskText::ExecutionCost));
     rbPrmp_1_->setText(text(TaskText::ExecutionTime));
-    lblNch_->setText(text(WizardText::EnterChainTotal) + QStringLiteral(" (<=1000):"));
+    lblNch_->setText(text(WizardText::EnterChainTotal) + QStringLiteral(" (<=%1):").arg(kMaxChains));
     lblnc2_->setText(text(WizardText::EnterNestedChainCount) + QStringLiteral(":"));
     lblCostUnit_->setText(text(TaskText::CostUnit) + QStringLiteral(":"));
     lblTimeUnit_->setText(text(TaskText::TimeUnit) + QStringLiteral(":"));
@@ -151,19 +152,21 @@ void GeneralPage::apply_captions() {
     vnr1_->setText(text(WizardText::Yes));
     vnr2_->setText(text(WizardText::No));
     L_Kat_->setText(text(WizardText::EnterCategoryTotal) + QStringLiteral(" (>0 ") + orWord +
-                    QStringLiteral(" <=100):"));
+                    QStringLiteral(" <=%1):").arg(kMaxResourceCategories));
     GroupBox1_->setTitle(text(WizardText::Decomposition));
     Reg_0_->setText(text(WizardText::NoDecomposition));
     Reg_1_->setText(text(WizardText::ByExtractingSubgraphs));
     GroupBox5_->setTitle(text(WizardText::SubgraphNumbering));
     Reg1_0_->setText(text(TaskText::ManualNumbering));
     Reg1_1_->setText(text(TaskText::AutomaticNumbering) + QStringLiteral(" (") +
-                     text(WizardText::AvailableWhenNestedCount) + QStringLiteral(" <=10)"));
+                     text(WizardText::AvailableWhenNestedCount) +
+                     QStringLiteral(" <=%1)").arg(kMaxNestedChainsForAutoNumbering));
     L_decomp_->setText(text(TaskText::DecompositionParameters) + QStringLiteral(":"));
     L_Dnp_->setText(QStringLiteral("1) ") + text(WizardText::AllowedSubgraphsCaption) +
-                    QStringLiteral(" (>0 ") + orWord + QStringLiteral(" <=100):"));
-    L_Mxns_->setText(QStringLiteral("2) ") + text(TaskText::MaxQuantSteps) + QStringLiteral(" (>=5 ") +
-                     orWord + QStringLiteral(" <=20):"));
+                    QStringLiteral(" (>0 ") + orWord + QStringLiteral(" <=%1):").arg(kMaxAllowedSubgraphs));
+    L_Mxns_->setText(QStringLiteral("2) ") + text(TaskText::MaxQuantSteps) +
+                     QStringLiteral(" (>=%1 ").arg(kMinQuantSteps) + orWord +
+                     QStringLiteral(" <=%1):").arg(kMaxQuantSteps));
 }
 
 void GeneralPage::read_controls(WizardInputs& in) {

@@ -1,5 +1,6 @@
 #include "wizard/ui/page_intervals.h"
 
+#include "task/task_record.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -23,9 +24,9 @@ bool IntervalCountPage::shows_step(WizardStep step, const TaskRecord&) const {
 }
 
 void IntervalCountPage::apply_captions() {
-    Grid2a_->setHorizontalHeaderLabels(
-        {text(WizardText::CategoryNumberColumn),
-         text(WizardText::AvailabilityIntervalCount) + QStringLiteral(" (<=10)")});
+    Grid2a_->setHorizontalHeaderLabels({text(WizardText::CategoryNumberColumn),
+                                        text(WizardText::AvailabilityIntervalCount) +
+                                            QStringLiteral(" (<=%1)").arg(kMaxIntervalsPerCategory)});
 }
 
 void IntervalCountPage::read_controls(WizardInputs& in) {

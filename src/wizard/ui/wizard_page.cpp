@@ -3,6 +3,7 @@
 #include "wizard/ui/task_header.h"
 #include "wizard/ui/wizard_widgets.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace zep {
@@ -17,8 +18,15 @@ WizardPage::WizardPage(const char* name, PanelHeader header, WizardPageHost& hos
     }
 }
 
+// The step's controls scroll when the window is smaller than they need (a small screen), so that the
+// window fits and its buttons stay in view.
 void WizardPage::set_content(QWidget* content) {
-    static_cast<QVBoxLayout*>(layout())->addWidget(content, 1);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    static_cast<QVBoxLayout*>(layout())->addWidget(area, 1);
 }
 
 void WizardPage::apply_header_captions(const QStringList& captions) {

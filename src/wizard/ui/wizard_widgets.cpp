@@ -248,11 +248,13 @@ void EntryGrid::commit_edit() {
     }
 }
 
-void EntryGrid::focus_row(int row) {
+void EntryGrid::focus_cell(int row, int column) {
     setFocus(Qt::OtherFocusReason);
     if (row < 0 || row >= rowCount())
         return;
-    setCurrentCell(row, currentColumn() > 0 ? currentColumn() : 1);
+    if (column < 1 || column >= columnCount())
+        column = currentColumn() > 0 ? currentColumn() : 1;
+    setCurrentCell(row, column);
     scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 

@@ -53,8 +53,9 @@ public:
     void set_cells(const CellTable& table);
     // Commits the text of an open cell editor.
     void commit_edit();
-    // Puts the focus on the grid with `row` (0-based, -1: as it is) at the top.
-    void focus_row(int row);
+    // Puts the focus on the grid with `row` (0-based, -1: as it is) at the top, on its cell in `column`
+    // (-1: the current column, or the first that takes keys).
+    void focus_cell(int row, int column = -1);
     // Makes the next cell that takes keys the current one; stays on the last one.
     void go_to_next_cell();
     // Widths of the columns from their contents, the last one taking what is left.

@@ -2,12 +2,15 @@
 #include "shell/ui/frm_select_task.h"
 #include "shell/ui/frm_view_protocol.h"
 
+#include "common/number_text.h"
 #include "lock_holder.h"
 #include "optimiser/slow_task.h"
+#include "optimiser/solution_file.h"
 #include "optimiser/solution_stamps.h"
 #include "shell/register_texts.h"
 #include "shell/user_operations.h"
 #include "task/sample_tasks.h"
+#include "task/task_file.h"
 #include "ui_workspace.h"
 
 #include <QAction>
@@ -76,6 +79,18 @@ TForm1* open_at_code(UiWorkspace& u) {
         form->BNext1Click();
     }
     return form;
+}
+
+// DEC001 typed at the code step and run with the default parameters to its end; null when the window
+// did not get there.
+TForm1* run_at_code(UiWorkspace& u) {
+    TForm1* form = open_at_code(u);
+    if (!form)
+        return nullptr;
+    QTest::keyClicks(child<QLineEdit>(form, "MaskEdit1_3"), "DEC001");
+    for (const char* button : {"BNext2", "BNext3", "BStart"})
+        QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
+    return wait_run(form) ? form : nullptr;
 }
 
 // What `zep solve` writes for the same input and parameters, in a workspace of its own.
@@ -148,6 +163,71 @@ TEST(TForm1, ImmediateSolveEndsSolvedWithNothingLeftInSolving) {
     EXPECT_TRUE(u.main->isEnabled());
     // Taken over as the file stands on disk: the register file holds the new status too.
     EXPECT_EQ(read_register(u.ws.register_file()).find("DEC001")->status, TaskStatus::Solved);
+    // The module says so, and where the solution is seen, in the shell's words.
+    ASSERT_EQ(u.notifier.messages.size(), 1u);
+    EXPECT_EQ(u.notifier.messages[0].kind, Notifier::Kind::Information);
+    const std::string note = u.notifier.messages[0].text.toStdString();
+    EXPECT_NE(note.find("\"DEC001\""), std::string::npos) << note;
+    EXPECT_NE(note.find(u.state().text(4) + " \xE2\x86\x92 " + u.state().text(380)), std::string::npos)
+        << note;
+}
+
+// Line 4 gives the cost of the plan the run chose, as the solution file holds its choices (in the
+// scaled units of the run), not the converged value a little below it.
+TEST(TForm1, LineFourGivesTheCostOfThePlanTheRunChose) {
+    UiWorkspace u;
+    TForm1* form = run_at_code(u);
+    ASSERT_NE(form, nullptr);
+    const std::string line4 = label(form, "Label5").toStdString();
+    // "4. <text 134> <run><text 87> ...": the run it reports, from 1.
+    const std::string head = "4. " + u.state().text(134) + " ";
+    ASSERT_EQ(line4.rfind(head, 0), 0u) << line4;
+    const int run = std::stoi(line4.substr(head.size())) - 1;
+    TaskRecord rec;
+    read_task_file(rec, u.ws, "DEC001");
+    const Solution sol = read_solution_of_task(u.solving("DEC001", "_out.dat"), rec);
+    double cost = 0;
+    for (std::size_t c = 0; c < rec.chains.size(); ++c)
+        for (std::size_t o = 0; o < rec.chains[c].operations.size(); ++o)
+            cost += rec.chains[c].operations[o].variants.at(sol.variantChoice.at(run)[c][o] - 1).cost;
+    const std::string total = format_fixed(cost * rec.header.scalingCoef, 2, u.state().decimalSeparator);
+    EXPECT_NE(line4.find(u.state().text(197) + " - " + total + " "), std::string::npos)
+        << line4 << " / " << total;
+}
+
+// A code the module cannot take is refused with the shell's message before any file is looked at, and
+// the code box stays open for the right one.
+TEST(TForm1, AWrongCodeIsRefusedAndTheCodeBoxStaysOpen) {
+    UiWorkspace u;
+    TForm1* form = open_at_code(u);
+    ASSERT_NE(form, nullptr);
+    auto* code = child<QLineEdit>(form, "MaskEdit1_3");
+    struct Case {
+        const char* typed;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"DEC00", u.state().text(239) + "."},
+        {"NONE01", missing_input_message(u.state().shell, "NONE01")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        u.notifier.messages.clear();
+        code->clear();
+        QTest::keyClicks(code, c.typed);
+        click(form, "BNext2");
+        ASSERT_EQ(u.notifier.messages.size(), 1u);
+        EXPECT_EQ(u.notifier.messages[0].kind, Notifier::Kind::Warning);
+        EXPECT_EQ(u.notifier.messages[0].text.toStdString(), c.warning);
+        EXPECT_EQ(form->state().step, OptimiserStep::EnterCode);
+        EXPECT_TRUE(code->isVisible());
+        EXPECT_TRUE(code->isEnabled());
+        EXPECT_EQ(form->focusWidget(), code);
+    }
+    code->clear();
+    QTest::keyClicks(code, "DEC001");
+    click(form, "BNext2");
+    EXPECT_EQ(form->state().step, OptimiserStep::EnterParameters);
 }
 
 // Another program holds the register's lock when the solution of the immediate solve is to be taken
@@ -444,12 +524,12 @@ TEST(TForm1, TheStepFollowsTheButtonsAndTheControlsFollowTheStep) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->state().step, OptimiserStep::EnterCode);
     EXPECT_FALSE(form->state().batch);
-    QTest::keyClicks(child<QLineEdit>(form, "MaskEdit1_3"), "NONE01");
+    QTest::keyClicks(child<QLineEdit>(form, "MaskEdit1_3"), "DEC001");
     click(form, "BNext2");
-    EXPECT_EQ(form->state().step, OptimiserStep::NoInput);
+    EXPECT_EQ(form->state().step, OptimiserStep::EnterParameters);
     EXPECT_TRUE(child<QLabel>(form, "Label1")->isVisible());
-    EXPECT_FALSE(child<QPushButton>(form, "BNext3")->isVisible());
-    EXPECT_TRUE(child<QPushButton>(form, "BEnd")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(form, "BNext3")->isVisible());
+    EXPECT_FALSE(child<QLineEdit>(form, "MaskEdit1_3")->isVisible());
 }
 
 TEST(TForm1, BatchModeWithoutInputsOffersOnlyExit) {
@@ -468,13 +548,8 @@ TEST(TForm1, BatchModeWithoutInputsOffersOnlyExit) {
 
 TEST(TForm1, ResetAfterARunReturnsToTheCodeWithTheCodeKept) {
     UiWorkspace u;
-    TForm1* form = open_at_code(u);
+    TForm1* form = run_at_code(u);
     ASSERT_NE(form, nullptr);
-    QTest::keyClicks(child<QLineEdit>(form, "MaskEdit1_3"), "DEC001");
-    click(form, "BNext2");
-    click(form, "BNext3");
-    click(form, "BStart");
-    ASSERT_TRUE(wait_run(form));
     click(form, "BReset");
     EXPECT_TRUE(child<QLineEdit>(form, "MaskEdit1_3")->isVisible());
     EXPECT_EQ(child<QLineEdit>(form, "MaskEdit1_3")->text(), QStringLiteral("DEC001"));

@@ -41,6 +41,13 @@ int take_screenshots(const test::ScreenshotArgs& args) {
         test::save_shot(form, out, "TForm1-1-mode");
         form->RB2Click();
         click(form, "BNext1");
+        // A code the module cannot take: refused with its message, the code box left open.
+        test::shoot_messages(u.notifier, out, "TForm1-2-code-refused");
+        QTest::keyClicks(test::child<QLineEdit>(form, "MaskEdit1_3"), "dec00");
+        click(form, "BNext2");
+        test::save_shot(form, out, "TForm1-2-code-refused");
+        u.notifier.onMessage = nullptr;
+        test::child<QLineEdit>(form, "MaskEdit1_3")->clear();
         QTest::keyClicks(test::child<QLineEdit>(form, "MaskEdit1_3"), "dec001");
         test::save_shot(form, out, "TForm1-2-code");
         click(form, "BNext2");

@@ -8,6 +8,7 @@
 #include "ui_workspace.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 using namespace zep;
 
@@ -56,6 +57,11 @@ int take_screenshots(const test::ScreenshotArgs& args) {
         list->showPopup();
         test::save_shot(protocol, out, "TfrmViewProtocol-5-list");
         list->hidePopup();
+        // The delete question (answered No), as its box shows it.
+        test::shoot_messages(u.notifier, out, "TfrmViewProtocol");
+        list->setCurrentIndex(0);
+        test::child<QPushButton>(protocol, "btnDeleteTask")->click();
+        u.notifier.onMessage = nullptr;
         protocol->close();
 
         struct Selection {

@@ -6,6 +6,7 @@
 #include "test_dir.h"
 #include "view_workspace.h"
 #include "views/gantt_model.h"
+#include "views/ui/coded_rows.h"
 #include "views/ui/frm_view_solution.h"
 #include "views/ui/frm_view_task.h"
 #include "views/ui/gantt_chart_view.h"
@@ -17,10 +18,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zep;
@@ -90,12 +93,22 @@ JsonValue zep_show(const Workspace& ws, const QStringList& args) {
     return parse_json(zep.readAllStandardOutput().toStdString());
 }
 
-void expect_list_as_shown(const ParameterList* list, const JsonValue* rows) {
+std::vector<ListRow> json_rows(const JsonValue* rows) {
+    std::vector<ListRow> out;
+    for (const JsonValue& r : rows->items)
+        out.push_back({r.find("key")->string, r.find("value")->string});
+    return out;
+}
+
+// The list shows what `zep show` prints, the stored codes with their meanings (views/ui/coded_rows.h).
+void expect_list_as_shown(const ParameterList* list, const JsonValue* rows,
+                          const std::function<std::vector<ListRow>(std::vector<ListRow>)>& coded = {}) {
     ASSERT_NE(rows, nullptr);
-    ASSERT_EQ(list->rowCount(), static_cast<int>(rows->items.size()));
+    const std::vector<ListRow> shown = coded ? coded(json_rows(rows)) : json_rows(rows);
+    ASSERT_EQ(list->rowCount(), static_cast<int>(shown.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
-        EXPECT_EQ(trimmed_key(list, r), QString::fromStdString(rows->items[r].find("key")->string).trimmed());
-        EXPECT_EQ(list->value(r), QString::fromStdString(rows->items[r].find("value")->string));
+        EXPECT_EQ(trimmed_key(list, r), QString::fromStdString(shown[r].key).trimmed());
+        EXPECT_EQ(list->value(r), QString::fromStdString(shown[r].value));
     }
 }
 
@@ -113,7 +126,11 @@ TEST_P(SampleViews, SolutionViewShowsWhatZepShowPrints) {
 
     const JsonValue shown = zep_show(h.ws, {QStringLiteral("show"), QString::fromStdString(code)});
     EXPECT_EQ(view->windowTitle().toStdString(), shown.find("caption")->string);
-    expect_list_as_shown(view->var_list(), shown.find("taskParameters"));
+    const ShellTables& shell = h.main->state().shell;
+    const int status = view->content().status;
+    expect_list_as_shown(view->var_list(), shown.find("taskParameters"), [&](std::vector<ListRow> rows) {
+        return shown_solution_rows(std::move(rows), status, shell);
+    });
     expect_list_as_shown(view->var_list1(), shown.find("variantParameters"));
     expect_grid_as_shown(view->table(), shown.find("grid"));
     const JsonValue* labels = shown.find("gridLabels");
@@ -144,7 +161,9 @@ TEST_P(SampleViews, TaskViewShowsWhatZepShowPrints) {
     const JsonValue shown =
         zep_show(h.ws, {QStringLiteral("show"), QStringLiteral("--task"), QString::fromStdString(code)});
     EXPECT_EQ(view->windowTitle().toStdString(), shown.find("caption")->string);
-    expect_list_as_shown(view->var_list(), shown.find("taskParameters"));
+    const ShellTables& shell = h.main->state().shell;
+    expect_list_as_shown(view->var_list(), shown.find("taskParameters"),
+                         [&](std::vector<ListRow> rows) { return shown_task_rows(std::move(rows), shell); });
     expect_grid_as_shown(view->operations(), shown.find("operations"));
     const bool resources = view->task().header.hasUnavailableResources == 1;
     EXPECT_EQ(view->operations()->grid()->objectName(), resources ? "Grid2" : "Table");
@@ -161,6 +180,70 @@ TEST_P(SampleViews, TaskViewShowsWhatZepShowPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SampleViews, ::testing::Values("plain", "decomposed", "resources"));
 
+// Where a row gives a stored code, the view says what it means in the shell's words.
+TEST(Views, CodedRowsShowTheirMeaning) {
+    Harness h;
+    const std::string code = test::enter_and_solve(h.ws, "plain");
+    h.start();
+    const SessionState& st = h.main->state();
+    auto* solution = h.open<TfrmViewSolution>(WindowKind::ViewSolution, code);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(trimmed_key(solution->var_list(), 0).toStdString(), st.text(357));
+    EXPECT_EQ(solution->var_list()->value(0).toStdString(), "1 (" + st.text(740) + ")");
+    h.main->state().derivedTask = 0;
+    auto* task = h.open<TfrmViewTask>(WindowKind::ViewTask, code);
+    ASSERT_NE(task, nullptr);
+    const int minimised = task->task().header.minimisedParam;
+    EXPECT_EQ(trimmed_key(task->var_list(), 2).toStdString(), st.text(204));
+    EXPECT_EQ(task->var_list()->value(2).toStdString(),
+              std::to_string(minimised) + " (" + st.text(minimised == 1 ? 62 : 432) + ")");
+    EXPECT_EQ(solution_status_text(0, st.shell), "0 (" + st.text(741) + ")");
+    EXPECT_EQ(solution_status_text(-1, st.shell), "-1 (" + st.text(742) + ")");
+}
+
+// A view larger than the main window's area can be scrolled to.
+TEST(Views, TheAreaScrollsToAViewLargerThanIt) {
+    Harness h;
+    const std::string code = test::enter_and_solve(h.ws, "plain");
+    h.start();
+    auto* view = h.open<TfrmViewSolution>(WindowKind::ViewSolution, code);
+    ASSERT_NE(view, nullptr);
+    QMdiArea* area = h.main->mdi_area();
+    QMdiSubWindow* sub = area->subWindowList().front();
+    sub->setGeometry(0, 0, area->viewport()->width() + 400, area->viewport()->height() + 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(area->horizontalScrollBar()->maximum(), 400);
+    EXPECT_GE(area->verticalScrollBar()->maximum(), 300);
+}
+
+// Operation names in the solution grid are not cut while their column may grow: it widens to the
+// longest name (up to a limit), and a cell keeps its whole text as its tooltip.
+TEST(SolutionView, TheGridColumnsWidenToTheirTexts) {
+    Harness h;
+    // The plain task with an operation name wider than its column's label.
+    const auto bytes = read_whole_file(test::kWorkbookFixtures / "plain.task.json");
+    std::string script(bytes.begin(), bytes.end());
+    script.replace(script.find("\"Paint\""), 7, "\"Paint the walls and the ceilings of the second floor\"");
+    const fs::path long_names = h.dir.path() / "long_names.task.json";
+    write_file_atomically(long_names,
+                          std::span(reinterpret_cast<const std::uint8_t*>(script.data()), script.size()));
+    const std::string code = test::enter_task(h.ws, long_names);
+    test::solve_task(h.ws, code);
+    h.start();
+    auto* view = h.open<TfrmViewSolution>(WindowKind::ViewSolution, code);
+    ASSERT_NE(view, nullptr);
+    QTableWidget* grid = view->table()->grid();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* it = grid->item(r, c); it && !it->toolTip().isEmpty()) // not a rule
+                widest = std::max(widest, grid->fontMetrics().horizontalAdvance(it->text()));
+        if (widest <= 340)
+            EXPECT_GE(grid->columnWidth(c), widest) << "column " << c;
+    }
+}
+
 TEST(SolutionView, SwitchingTheVariantTabRebuildsTheListsTheGridAndBothCharts) {
     Harness h;
     const std::string code = test::enter_and_solve(h.ws, "plain");
@@ -176,7 +259,7 @@ TEST(SolutionView, SwitchingTheVariantTabRebuildsTheListsTheGridAndBothCharts) {
     const SolvedTaskFiles& f = view->files();
     const SessionState& st = h.main->state();
     const SolutionViewContent expected = solution_view(f.task, f.solution, 1, st.shell, st.decimalSeparator);
-    expect_list(view->var_list(), expected.taskRows);
+    expect_list(view->var_list(), shown_solution_rows(expected.taskRows, expected.status, st.shell));
     expect_list(view->var_list1(), expected.variantRows);
     expect_grid(view->table(), expected.grid);
     ASSERT_TRUE(expected.schedule);

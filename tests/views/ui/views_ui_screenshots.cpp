@@ -12,6 +12,7 @@
 #include "views/ui/gantt_chart_view.h"
 #include "views/ui/print_preview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -183,6 +184,17 @@ int take_screenshots(const test::ScreenshotArgs& args) {
         help->close();
         settle();
     }
+    // Qt's own dialogs and the message boxes over a view, in the shell's language.
+    test::shoot_messages(notifier, out, "views");
+    if (shoot.open<TfrmViewSolution>(WindowKind::ViewSolution, plain)) {
+        test::shoot_modal(out, "dialog_print_preview",
+                          [&] { main.action(QStringLiteral("mnuOutPrint"))->trigger(); });
+        settle();
+        test::shoot_modal(out, "dialog_export",
+                          [&] { main.action(QStringLiteral("mnuOutExpInExcel"))->trigger(); });
+        settle();
+    }
+    shoot.closeAll();
     for (const auto& m : notifier.messages)
         std::cerr << "message: " << m.text.toStdString() << "\n";
     return 0;

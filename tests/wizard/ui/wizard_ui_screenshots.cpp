@@ -1,6 +1,9 @@
 // Screenshots of the task entry wizard (not a test): PROGRAM --out DIR --lang rus|eng saves every step of
 // four tasks (plain, with unavailable resources, with nested chains in subgraphs, time minimised in the
-// second-level mode) and the import panel into DIR.
+// second-level mode), the import panel, cells reached by the keyboard with their editors open, the
+// refusals and questions with the cell they point at, and the ends of an entry: "later" with its note,
+// "at once" with the optimisation module running the task and its note, into DIR.
+#include "optimiser/ui/frm_optimiser.h"
 #include "screenshot_args.h"
 #include "window_typist.h"
 #include "wizard_window_harness.h"
@@ -75,12 +78,19 @@ QString shot_name(const char* task, WizardStep step) {
                  : QString::fromLatin1(step_label(step)).trimmed());
 }
 
-void shoot_task(const ShotTask& task, const ScreenshotArgs& args) {
-    WizardWindowHarness h(args.lang.c_str());
-    TaskScript script = parse_task_script(task.json);
+// The script of a task with the units of the shell in use.
+TaskScript shot_script(const char* json, const WizardWindowHarness& h) {
+    TaskScript script = parse_task_script(json);
     const ShellTables& shell = h.main->state().shell;
     script.costUnit = cost_unit_list(shell)[3];
     script.timeUnit = time_unit_list(shell)[0];
+    return script;
+}
+
+void shoot_task(const ShotTask& task, const ScreenshotArgs& args) {
+    WizardWindowHarness h(args.lang.c_str());
+    shoot_messages(h.notifier, args.out, std::string("TfrmCreateTask-") + task.name);
+    TaskScript script = shot_script(task.json, h);
     TfrmCreateTask* w = h.open();
     WindowTypist typist(*w, script, ',');
     for (WizardStep step : task.steps) {
@@ -115,6 +125,88 @@ void shoot_import_panel(const ScreenshotArgs& args) {
     save_shot(w, args.out, "TfrmCreateTask-import-2-workbook");
 }
 
+// Cells reached by Tab and Enter, typed into at once: the editor is open with the first keys in it.
+void shoot_keyboard_cells(const ScreenshotArgs& args) {
+    {
+        WizardWindowHarness h(args.lang.c_str());
+        TfrmCreateTask* w = h.open();
+        WindowTypist(*w, shot_script(kTasks[0].json, h), ',').run_to(WizardStep::Operations);
+        auto* operations = control<EntryGrid>(w, "StringGrid2");
+        operations->setFocus();
+        operations->setCurrentCell(0, operations->columnCount() - 1);
+        QTest::keyClick(operations, Qt::Key_Tab); // from a row's last cell to the next row's first
+        type_text(operations, QStringLiteral("Гидро"));
+        save_shot(w, args.out, "TfrmCreateTask-keys-1-tab-to-next-row");
+    }
+    WizardWindowHarness h(args.lang.c_str());
+    TfrmCreateTask* w = h.open();
+    WindowTypist(*w, shot_script(kTasks[0].json, h), ',').run_to(WizardStep::Variants);
+    auto* variants = control<EntryGrid>(w, "StringGrid");
+    variants->setFocus();
+    variants->setCurrentCell(0, 1);
+    QTest::keyClick(variants, Qt::Key_Return); // Enter keeps the cell and moves on
+    QTest::keyClick(variants, Qt::Key_Tab);
+    QTest::keyClicks(variants, QStringLiteral("8,5"));
+    save_shot(w, args.out, "TfrmCreateTask-keys-2-enter-then-tab");
+}
+
+// A number that does not read, named by its row and column with the focus on it; a dominated variant
+// offered for deletion.
+void shoot_refusals(const ScreenshotArgs& args) {
+    WizardWindowHarness h(args.lang.c_str());
+    shoot_messages(h.notifier, args.out, "TfrmCreateTask-refusals");
+    TaskScript script = shot_script(kTasks[0].json, h);
+    TfrmCreateTask* w = h.open();
+    WindowTypist typist(*w, script, ',');
+    typist.run_to(WizardStep::Variants);
+    auto* variants = control<EntryGrid>(w, "StringGrid");
+    type_cell(variants, 0, 2, QStringLiteral("4,5д"));
+    type_cell(variants, 0, 3, QStringLiteral("2"));
+    click(w, "btnNext");
+    save_shot(w, args.out, "TfrmCreateTask-refusals-cell-focused");
+    type_cell(variants, 0, 2, QStringLiteral("4"));
+    QTest::keyClick(variants, Qt::Key_Up, Qt::ShiftModifier); // the first chain's first operation
+    type_cell(variants, 1, 3, QStringLiteral("12"));
+    click(w, "btnNext"); // its variant 2 is now slower and costlier than variant 1
+    save_shot(w, args.out, "TfrmCreateTask-refusals-dominated");
+}
+
+// The two ends of an entry: "later" with the note on handing the task over, "at once" with the
+// optimisation module seen solving the task and the note on where its solution is viewed.
+void shoot_entry_ends(const ScreenshotArgs& args) {
+    {
+        WizardWindowHarness h(args.lang.c_str());
+        shoot_messages(h.notifier, args.out, "TfrmCreateTask-later");
+        TaskScript script = shot_script(kTasks[0].json, h);
+        script.solveAtOnce = false;
+        WindowTypist(*h.open(), script, ',').run();
+        QTest::qWait(300); // the note's box
+    }
+    WizardWindowHarness h(args.lang.c_str());
+    h.main->register_window(WindowKind::Optimiser, [](TfrmMain& m) { return TForm1::open(m); });
+    bool noted = false;
+    h.notifier.onMessage = [&](QWidget* parent, const RecordingNotifier::Message& m) {
+        if (!qobject_cast<TForm1*>(parent)) {
+            std::cerr << "immediate solve: " << m.text.toStdString() << "\n";
+            return;
+        }
+        save_shot(parent, args.out, "TForm1-immediate-solve-1-solved");
+        std::unique_ptr<QMessageBox> box = message_box(parent, m.kind, m.text);
+        box->show();
+        save_shot(box.get(), args.out, "TForm1-immediate-solve-2-message");
+        box->close();
+        noted = true;
+    };
+    TaskScript script = shot_script(kTasks[0].json, h);
+    script.code = "SKL002";
+    script.solveAtOnce = true;
+    WindowTypist(*h.open(), script, ',').run();
+    for (int i = 0; i < 3000 && !noted; ++i)
+        QTest::qWait(10);
+    if (!noted)
+        std::cerr << "the immediate solve said nothing: " << h.warnings();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +214,9 @@ int main(int argc, char** argv) {
         for (const ShotTask& task : kTasks)
             shoot_task(task, args);
         shoot_import_panel(args);
+        shoot_keyboard_cells(args);
+        shoot_refusals(args);
+        shoot_entry_ends(args);
         return 0;
     });
 }

@@ -243,7 +243,9 @@ TEST(WizardWindow, SavingWaitsForTheRegistersLockAndSavesWhenItIsFree) {
     test::LockHolder other(register_lock_path(h.ws.register_file()), std::chrono::milliseconds(400));
     press_next(w);
     EXPECT_TRUE(w->model().closed()) << h.warnings();
-    EXPECT_TRUE(h.notifier.messages.empty()) << h.warnings();
+    // Only the note on how to hand the saved task over.
+    ASSERT_EQ(h.notifier.messages.size(), 1u) << h.warnings();
+    EXPECT_EQ(h.notifier.messages[0].kind, Notifier::Kind::Information);
     EXPECT_NE(read_register(h.ws.register_file()).find("PLAIN1"), nullptr);
     EXPECT_TRUE(std::filesystem::exists(task_file_path(h.ws, "PLAIN1")));
     EXPECT_TRUE(h.main->isEnabled());
