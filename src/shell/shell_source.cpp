@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -171,18 +172,20 @@ void require_every_entry(ShellSource& out, int listCount, std::vector<std::strin
     for (int j = 0; j < kRequiredLists; ++j)
         if (static_cast<int>(out.tables.lists[j].size()) < kRequiredListItems[j])
             out.tables.lists[j].resize(kRequiredListItems[j]);
-    auto missing = [&](const std::string& what, const std::vector<std::string>& v) {
+    // Entries past the required ones belong to later modules, which fall back to their own words for a
+    // number a shell lacks; so a range of them may stand alone, with a gap before it.
+    auto missing = [&](const std::string& what, const std::vector<std::string>& v, std::size_t required) {
         std::string gaps;
-        for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t i = 0; i < std::min(v.size(), required); ++i)
             if (v[i].empty())
                 gaps += (gaps.empty() ? "" : ", ") + std::to_string(i);
         if (!gaps.empty())
             problems.push_back("missing " + what + ": " + gaps);
     };
-    missing("texts", out.tables.texts);
-    missing("labels", out.tables.labels);
+    missing("texts", out.tables.texts, kRequiredTexts);
+    missing("labels", out.tables.labels, out.tables.labels.size());
     for (int j = 0; j < listCount; ++j)
-        missing("items of list " + std::to_string(j), out.tables.lists[j]);
+        missing("items of list " + std::to_string(j), out.tables.lists[j], out.tables.lists[j].size());
 }
 
 } // namespace
