@@ -41,6 +41,9 @@ const char* kUsageAfterSolve =
     "                    the printout of the solution view with the Gantt and time-cost\n"
     "                    charts, or of the task view, as a PDF file (where zep is built with\n"
     "                    the windows)\n"
+    "  network CODE OUT.svg|OUT.png|OUT.pdf [--variant N] [--task]\n"
+    "                    the network of the variant (or of the task) as the Network tab draws\n"
+    "                    it (where zep is built with the windows)\n"
     "  export CODE OUT.xlsx [--variant N] [--task] [--derived]\n"
     "                    the solution view as a workbook; --task: the task's input data in the\n"
     "                    layout build reads; --derived: the task derived from the variant, its\n"
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
         {"hand-over", cmd_hand_over}, {"take-over", cmd_take_over}, {"delete", cmd_delete},
         {"exact", cmd_exact},         {"frontier", cmd_frontier},   {"export", cmd_export},
 #ifdef ZEP_WITH_PRINT
-        {"print", cmd_print},
+        {"print", cmd_print},         {"network", cmd_network},
 #endif
     };
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {

@@ -79,6 +79,9 @@ public:
         pageNumber();
         if (doc_.gantt && !doc_.gantt->bars.empty())
             ganttPage();
+        if (doc_.network)
+            chartPage(kChartWidth * 0.7,
+                      [&](QPainter& p, const QRectF& area) { doc_.network->paint_fitted(p, area); });
         if (doc_.timeCost && has_points(*doc_.timeCost))
             timeCostPage();
         p_.end();

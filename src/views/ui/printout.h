@@ -9,10 +9,12 @@
 #include "views/solution_view.h"
 #include "views/task_view.h"
 #include "views/ui/gantt_painter.h"
+#include "views/ui/network_painter.h"
 #include "views/ui/time_cost_chart_view.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,6 +51,9 @@ struct PrintDocument {
     GanttTexts ganttTexts;
     QString ganttTitle; // the heading of both chart pages
     std::optional<TimeCostPicture> timeCost;
+    // The network picture, laid out (by the view that prints, or by print_network_of): a landscape page
+    // after the Gantt chart's.
+    std::shared_ptr<const NetworkPainter> network;
     // Texts that mark a chain-name cell as a nested chain's position, not a name.
     QString subgraphWord; // text 276
     QString positionWord; // text 175
