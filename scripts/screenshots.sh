@@ -3,7 +3,8 @@
 #   scripts/screenshots.sh [OUTDIR]      (default: build/screenshots)
 # Every screenshot program of the build (build/tests/*_screenshots) is run once per language with
 #   PROGRAM --out OUTDIR/<lang> --lang <lang>
-# and saves one PNG per window state it shows, named after the window and the state.
+# and saves one PNG per window state it shows, named after the window and the state (network_screenshots:
+# the Network tab of the task view and the solution view).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
