@@ -56,3 +56,25 @@ TEST(ShellSource, DisplayNameMustBeginWithTheExtension) {
     auto f = write(dir, "n.txt", "name = English\ntext 0 = x\n");
     EXPECT_THROW(compile_shell_sources({f}, "eng", ShellCompleteness::Partial), ShellSourceError);
 }
+
+// A module's texts past the required ones may stand alone: the numbers before them stay empty and the
+// program falls back to its own words for them. Within the required ones a gap is still refused.
+TEST(ShellSource, TextsPastTheRequiredOnesMayLeaveAGapBeforeThem) {
+    test::TempDir dir;
+    std::string body = "name = eng English\n";
+    for (int i = 0; i < kRequiredTexts; ++i)
+        body += "text " + std::to_string(i) + " = t\n";
+    for (int i = 0; i < kRequiredLabels; ++i)
+        body += "label " + std::to_string(i) + " = l\n";
+    for (int j = 0; j < kRequiredLists; ++j)
+        for (int k = 0; k < kRequiredListItems[j]; ++k)
+            body += "list " + std::to_string(j) + "." + std::to_string(k) + " = i\n";
+    auto f = write(dir, "gap.txt", body + "text 700 = Network\n");
+    const ShellSource s = compile_shell_sources({f}, "eng", ShellCompleteness::Complete);
+    ASSERT_EQ(s.tables.texts.size(), 701u);
+    EXPECT_EQ(s.tables.texts[700], "Network");
+    EXPECT_TRUE(s.tables.texts[699].empty());
+    auto g = write(dir, "inner.txt",
+                   std::string(body).replace(body.find("text 5 = t\n"), 11, "") + "text 700 = N\n");
+    EXPECT_THROW(compile_shell_sources({g}, "eng", ShellCompleteness::Complete), ShellSourceError);
+}

@@ -291,8 +291,10 @@ void NetworkPainter::paint_legend(QPainter& p) const {
     text(l.startEvent);
     circle(kEnd, kEnd);
     text(l.endEvent);
-    stroke(QPen(kArrow, 1.3, Qt::DashLine));
-    text(l.nested);
+    if (!l.nested.isEmpty()) {
+        stroke(QPen(kArrow, 1.3, Qt::DashLine));
+        text(l.nested);
+    }
     if (!l.critical.isEmpty()) {
         stroke(QPen(kCritical, 2.4));
         text(l.critical);

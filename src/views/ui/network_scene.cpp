@@ -3,6 +3,8 @@
 #include "views/ui/chart_texts.h"
 #include "views/ui/network_text.h"
 
+#include <algorithm>
+
 namespace zep {
 namespace {
 
@@ -13,11 +15,12 @@ QString cut_name(const QString& name) {
     return name.size() <= kNameOnArrow ? name : name.left(kNameOnArrow - 1).trimmed() + QChar(0x2026);
 }
 
-NetworkLegend legend_of(const ShellTables& t, bool planned, bool subgraphs) {
+NetworkLegend legend_of(const ShellTables& t, bool planned, bool subgraphs, bool nested) {
     NetworkLegend l;
     l.startEvent = network_text(t, NetworkText::StartEvent);
     l.endEvent = network_text(t, NetworkText::EndEvent);
-    l.nested = network_text(t, NetworkText::NestedChain);
+    if (nested)
+        l.nested = network_text(t, NetworkText::NestedChain);
     if (planned)
         l.critical = network_text(t, NetworkText::Critical);
     if (subgraphs)
@@ -93,7 +96,9 @@ NetworkScene scene_of(const TaskRecord& rec, const Schedule* schedule, const She
     if (marks.graphTime)
         s.endNote = network_text(t, NetworkText::GraphTime) + QStringLiteral(": ") +
                     chart_number(*marks.graphTime, sep);
-    s.legend = legend_of(t, marks.planned, !s.diagram->subgraphs.empty());
+    const bool nested = std::any_of(s.diagram->arrows.begin(), s.diagram->arrows.end(),
+                                    [](const DiagramArrow& a) { return a.nested; });
+    s.legend = legend_of(t, marks.planned, !s.diagram->subgraphs.empty(), nested);
     return s;
 }
 
