@@ -7,7 +7,8 @@
 # cells reached by the keyboard with their editors open, the refusals with the cell they point at, the
 # immediate solve with the optimisation module and its note, every message box and Qt dialog (print
 # preview, export, Yes/No) as the shell's language shows them. The English run's tour_*.png are the
-# pictures of the README's tour (docs/tour/, without the prefix).
+# pictures of the README's tour (docs/tour/, without the prefix); network_screenshots shows the Network tab of the task view
+# and the solution view.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}

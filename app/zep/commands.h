@@ -91,6 +91,8 @@ int cmd_export(const Options& o);
 #ifdef ZEP_WITH_PRINT
 // The printout of the solution or task view as a PDF file (print_command.cpp, with the desktop program).
 int cmd_print(const Options& o);
+// The network picture of the solution or task view as an SVG, PNG or PDF file (network_command.cpp).
+int cmd_network(const Options& o);
 #endif
 
 // Replaces this process with zep_draw of the program folder, given the same arguments; returns only

@@ -42,6 +42,9 @@ const char* kUsageAfterSolve =
     "                    charts (--all-variants: of every variant, each with its Gantt\n"
     "                    chart), or of the task view, as a PDF file (where zep is built\n"
     "                    with the windows)\n"
+    "  network CODE OUT.svg|OUT.png|OUT.pdf [--variant N] [--task]\n"
+    "                    the network of the variant (or of the task) as the Network tab draws\n"
+    "                    it (where zep is built with the windows)\n"
     "  export CODE OUT.xlsx [--variant N] [--task] [--derived]\n"
     "                    the solution view as a workbook; --task: the task's input data in the\n"
     "                    layout build reads; --derived: the task derived from the variant, its\n"
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
 #ifdef ZEP_WITH_PRINT
         // The drawing commands: run by zep_draw, handed to it by zep (commands.h).
         {"print", ZEP_DRAWN(cmd_print)},
+        {"network", ZEP_DRAWN(cmd_network)},
 #endif
     };
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {

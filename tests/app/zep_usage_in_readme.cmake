@@ -35,7 +35,7 @@ string(REGEX MATCHALL "\n  [a-z][a-z-]* " listed "${usage}")
 list(REMOVE_DUPLICATES listed)
 foreach(line IN LISTS listed)
   string(STRIP "${line}" command)
-  if(command STREQUAL "print" AND NOT GUI)
+  if((command STREQUAL "print" OR command STREQUAL "network") AND NOT GUI)
     continue()
   endif()
   execute_process(COMMAND ${ZEP} ${command} --not-an-option --workspace ${WORK}/ws

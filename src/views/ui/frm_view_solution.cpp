@@ -10,6 +10,10 @@
 #include "views/ui/frm_view_task.h"
 #include "views/ui/gantt_chart_view.h"
 #include "views/ui/mdi_child.h"
+#include "views/ui/network_page.h"
+#include "views/ui/network_scene.h"
+#include "views/ui/network_text.h"
+#include "views/ui/network_view.h"
 #include "views/ui/parameter_list.h"
 #include "views/ui/print_preview.h"
 #include "views/ui/time_cost_chart_view.h"
@@ -30,6 +34,14 @@ namespace {
 constexpr int kMaxFittedColumnWidth = 360;
 // Widths of the column labels `TitleCol10` to `TitleCol21`, in pixels.
 constexpr int kLabelWidths[kSolutionGridColumns] = {64, 180, 80, 85, 78, 74, 160, 100, 120, 100, 95, 85};
+
+// The grid row of an operation; -1 none.
+int grid_row_of(const std::vector<GridRow>& grid, int chain, int op) {
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        if (grid[r].kind == GridRowKind::Operation && grid[r].chain == chain && grid[r].op == op)
+            return static_cast<int>(r);
+    return -1;
+}
 
 } // namespace
 
@@ -94,6 +106,7 @@ void TfrmViewSolution::build_window() {
     pages_->addTab(build_table_page(), chart_text(t, ViewText::TableTab));
     pages_->addTab(build_gantt_page(), chart_text(t, ViewText::GanttTab));
     pages_->addTab(build_time_cost_page(), chart_text(t, ViewText::TimeCostTab));
+    pages_->addTab(build_network_page(), network_text(t, NetworkText::Tab));
 
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
@@ -133,6 +146,26 @@ QWidget* TfrmViewSolution::build_gantt_page() {
     ganttLayout->addWidget(gantt_, 1);
     connect(fit_, &QToolButton::clicked, gantt_, &GanttChartView::zoom_to_fit);
     return ganttPage;
+}
+
+// The network of the shown variant; a click on an operation selects its grid row and its Gantt bar.
+QWidget* TfrmViewSolution::build_network_page() {
+    QWidget* page = network_page(main_.state().shell, network_);
+    connect(network_, &NetworkView::operationClicked, this,
+            [this](int chain, int op) { select_operation(chain, op); });
+    return page;
+}
+
+void TfrmViewSolution::select_operation(int chain, int op) {
+    const int row = grid_row_of(content_.grid, chain, op);
+    if (row >= 0)
+        table_->grid()->selectRow(row);
+    if (gantt_->painter()) {
+        const std::vector<GanttBar>& bars = gantt_->painter()->chart().bars;
+        for (std::size_t b = 0; b < bars.size(); ++b)
+            if (bars[b].chain == chain && bars[b].op == op)
+                gantt_->select_bar(static_cast<int>(b));
+    }
 }
 
 // The time-cost chart under the exact optimum's panel; the exact curve, once computed, is one more
@@ -180,6 +213,7 @@ void TfrmViewSolution::show_variant(int run) {
     else
         gantt_->clear();
     timeCost_->set_shown(run + 1);
+    show_network(run);
     exact_->set_variant(run);
     if (tabs_->currentIndex() != run) {
         const QSignalBlocker block(tabs_);
@@ -187,12 +221,23 @@ void TfrmViewSolution::show_variant(int run) {
     }
 }
 
+// The chosen variants of the shown run on the arrows; a run without a solution shows the task's own
+// network.
+void TfrmViewSolution::show_network(int) {
+    const SessionState& st = main_.state();
+    network_->set_scene(
+        content_.schedule ? plan_network_scene(files_.task, *content_.schedule, st.shell, st.decimalSeparator)
+                          : task_network_scene(files_.task, st.shell, st.decimalSeparator),
+        network_text(st.shell, NetworkText::LayingOut));
+}
+
 void TfrmViewSolution::print_view() {
     const SessionState& st = main_.state();
+    PrintDocument doc = solution_printout(files_.task, content_, shown_ + 1, timeCost_->picture(), st.shell,
+                                          st.decimalSeparator);
+    doc.network = printable_network(network_);
     PrintPreview* preview =
-        open_print_preview(solution_printout(files_.task, content_, shown_ + 1, timeCost_->picture(),
-                                             st.shell, st.decimalSeparator),
-                           qs(exported_file_name(files_.task.header.taskCode, "pdf")), this);
+        open_print_preview(doc, qs(exported_file_name(files_.task.header.taskCode, "pdf")), this);
     preview->offer_all_variants(
         [this, &st] {
             return all_variants_printout(files_.task, files_.solution, timeCost_->picture(), st.shell,

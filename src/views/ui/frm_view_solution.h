@@ -20,6 +20,7 @@ namespace zep {
 
 class ExactOptimumPanel;
 class GanttChartView;
+class NetworkView;
 class ParameterList;
 class TimeCostChartView;
 class TitledGrid;
@@ -53,6 +54,9 @@ public:
     GanttChartView* gantt() const { return gantt_; }
     TimeCostChartView* time_cost() const { return timeCost_; }
     ExactOptimumPanel* exact_panel() const { return exact_; }
+    NetworkView* network() const { return network_; }
+    // Selects the operation's row in the grid and its bar in the Gantt chart (a click on its arrow).
+    void select_operation(int chain, int op);
     const SolutionViewContent& content() const { return content_; }
     const SolvedTaskFiles& files() const { return files_; }
     int shown_variant() const { return shown_; } // 0-based
@@ -64,6 +68,8 @@ private:
     void show_variant(int run);
     void build_time_cost_chart();
     QWidget* build_time_cost_page();
+    QWidget* build_network_page();
+    void show_network(int run);
 
     TfrmMain& main_;
     SolvedTaskFiles files_;
@@ -81,6 +87,7 @@ private:
     QToolButton* fit_ = nullptr;
     TimeCostChartView* timeCost_ = nullptr;
     ExactOptimumPanel* exact_ = nullptr;
+    NetworkView* network_ = nullptr;
 };
 
 } // namespace zep

@@ -4,8 +4,13 @@
 #include "shell/ui/qt_text.h"
 #include "views/derived_task.h"
 #include "views/solved_task_files.h"
+#include "views/ui/chart_texts.h"
 #include "views/ui/coded_rows.h"
 #include "views/ui/mdi_child.h"
+#include "views/ui/network_page.h"
+#include "views/ui/network_scene.h"
+#include "views/ui/network_text.h"
+#include "views/ui/network_view.h"
 #include "views/ui/parameter_list.h"
 #include "views/ui/print_preview.h"
 #include "views/ui/titled_grid.h"
@@ -13,6 +18,7 @@
 #include "views/view_text.h"
 
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -100,7 +106,7 @@ void TfrmViewTask::build_window() {
         operations_->set_columns(
             columns_of(QStringLiteral("TitleCol"), 1, content_.columnLabels, kTableWidths));
         operations_->set_rows(content_.operations);
-        split->addWidget(operations_);
+        split->addWidget(with_network_tab(operations_));
         split->setSizes({260, 500});
         return;
     }
@@ -116,8 +122,20 @@ void TfrmViewTask::build_window() {
     panel->addWidget(intervals_);
     panel->addWidget(operations_);
     panel->setSizes({150, 350});
-    split->addWidget(panel);
+    split->addWidget(with_network_tab(panel));
     split->setSizes({230, 530});
+}
+
+// The grids on the first tab, the task's network on the tab beside them.
+QWidget* TfrmViewTask::with_network_tab(QWidget* grids) {
+    const SessionState& st = main_.state();
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("TaskPages"));
+    pages->addTab(grids, chart_text(st.shell, ViewText::TableTab));
+    pages->addTab(network_page(st.shell, network_), network_text(st.shell, NetworkText::Tab));
+    network_->set_scene(task_network_scene(task_, st.shell, st.decimalSeparator),
+                        network_text(st.shell, NetworkText::LayingOut));
+    return pages;
 }
 
 // From the menu the task is printed as itself, never as a derived task.
@@ -125,8 +143,9 @@ void TfrmViewTask::print_view() {
     SessionState& st = main_.state();
     st.derivedTask = 0;
     const TaskViewContent own = task_view(task_, st.shell, st.decimalSeparator);
-    open_print_preview(task_printout(task_, own, st.shell),
-                       qs(exported_file_name(task_.header.taskCode, "pdf")), this);
+    PrintDocument doc = task_printout(task_, own, st.shell);
+    doc.network = printable_network(network_);
+    open_print_preview(doc, qs(exported_file_name(task_.header.taskCode, "pdf")), this);
 }
 
 void TfrmViewTask::export_view() {

@@ -14,6 +14,7 @@
 
 namespace zep {
 
+class NetworkView;
 class ParameterList;
 class TitledGrid;
 
@@ -43,9 +44,11 @@ public:
     TitledGrid* intervals() const { return intervals_; }
     const TaskViewContent& content() const { return content_; }
     const TaskRecord& task() const { return task_; }
+    NetworkView* network() const { return network_; }
 
 private:
     void build_window();
+    QWidget* with_network_tab(QWidget* grids);
 
     TfrmMain& main_;
     TaskRecord task_;
@@ -55,6 +58,7 @@ private:
     ParameterList* varList_ = nullptr;
     TitledGrid* operations_ = nullptr;
     TitledGrid* intervals_ = nullptr;
+    NetworkView* network_ = nullptr;
     ExportDialogs dialogs_ = desktop_export_dialogs();
 };
 

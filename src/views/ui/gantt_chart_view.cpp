@@ -26,6 +26,7 @@ void GanttChartView::set_chart(const GanttChart& chart, GanttTexts texts) {
 
 void GanttChartView::clear() {
     painter_.reset();
+    selected_ = -1;
     update_scroll_bars();
     viewport()->update();
 }
@@ -60,6 +61,14 @@ QRectF GanttChartView::bar_on_screen(int bar) const {
         .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
+void GanttChartView::select_bar(int bar) {
+    selected_ = bar;
+    if (painter_ && bar >= 0)
+        verticalScrollBar()->setValue(
+            static_cast<int>(painter_->bar_rect(bar, scale_).top() - viewport()->height() / 2));
+    viewport()->update();
+}
+
 void GanttChartView::update_scroll_bars() {
     const QSize view = viewport()->size();
     const int width = painter_ ? static_cast<int>(std::ceil(painter_->width(scale_))) : 0;
@@ -78,6 +87,11 @@ void GanttChartView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     painter_->paint(p, scale_, QRectF(offset, viewport()->size()));
+    if (selected_ >= 0 && selected_ < static_cast<int>(painter_->chart().bars.size())) {
+        p.setPen(QPen(QColor(40, 110, 220), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(painter_->bar_rect(selected_, scale_).adjusted(-2, -2, 2, 2));
+    }
 }
 
 void GanttChartView::resizeEvent(QResizeEvent* event) {

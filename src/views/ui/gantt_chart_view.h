@@ -25,6 +25,9 @@ public:
     bool fitted() const { return fitted_; }
     // The bar in viewport coordinates.
     QRectF bar_on_screen(int bar) const;
+    // The bar outlined and scrolled into view (an operation selected elsewhere); -1 none.
+    void select_bar(int bar);
+    int selected_bar() const { return selected_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<GanttPainter> painter_;
     double scale_ = 1;
     bool fitted_ = true;
+    int selected_ = -1;
 };
 
 } // namespace zep

@@ -62,8 +62,8 @@ public:
 
     bool active() const { return p_.isActive(); }
 
-    // The pages of one document, in this order: the lists and tables, the Gantt chart, the time-cost
-    // chart.
+    // The pages of one document, in this order: the lists and tables, the Gantt chart, the network, the
+    // time-cost chart.
     void print(const PrintDocument& doc) {
         doc_ = &doc;
         if (printed_) {
@@ -74,6 +74,8 @@ public:
         tablePages();
         if (doc.gantt && !doc.gantt->bars.empty())
             ganttPage();
+        if (doc.network)
+            networkPage();
         if (doc.timeCost && has_points(*doc.timeCost))
             timeCostPage();
     }
@@ -285,6 +287,14 @@ private:
         chartPage(
             doc_->ganttTitle, [&](QSizeF room) { return QSizeF(room.width(), chart.height()); },
             [&](QPainter& p, const QRectF& area) { chart.paint(p, chart.fit_scale(area.width()), area); });
+    }
+
+    // The network fitted to the room of the page, in the proportions it was laid out in.
+    void networkPage() {
+        chartPage(
+            doc_->ganttTitle,
+            [](QSizeF room) { return QSizeF(room.width(), std::min(room.width() * 0.7, room.height())); },
+            [&](QPainter& p, const QRectF& area) { doc_->network->paint_fitted(p, area); });
     }
 
     // The time-cost chart in the proportions of the view's page, the shown variant ringed.

@@ -10,10 +10,12 @@
 #include "views/solution_view.h"
 #include "views/task_view.h"
 #include "views/ui/gantt_painter.h"
+#include "views/ui/network_painter.h"
 #include "views/ui/time_cost_chart_view.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,6 +54,9 @@ struct PrintDocument {
     QString ganttTitle;    // the heading of the Gantt page
     QString timeCostTitle; // the heading of the time-cost page
     std::optional<TimeCostPicture> timeCost;
+    // The network picture, laid out by the view that prints: a page
+    // after the Gantt chart's.
+    std::shared_ptr<const NetworkPainter> network;
     // Texts that mark a chain-name cell as a nested chain's position, not a name.
     QString subgraphWord; // text 276
     QString positionWord; // text 175
