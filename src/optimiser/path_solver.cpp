@@ -20,45 +20,33 @@ namespace {
 // The loops of one cycle. Each keeps the method's arithmetic per arc and per state, in its order; the
 // selection `v < best ? v : best` is the method's "keep the smallest, the first arc wins a tie".
 
-// First arcs of states [0, n): the value of the arc to the target at the same offset.
-ZEP_VECTOR_CLONES void set_arc_values(double* __restrict best, const double* __restrict p,
-                                      const double* __restrict q, double w, std::size_t n) {
-    for (std::size_t a = 0; a < n; ++a)
-        best[a] = (p[a] + w) - q[a];
-}
+// The scaled values of a target stage reach kPadding entries past its last state: p holds +inf there
+// and q 0, so that an arc read beyond the threshold has the value +inf, which never replaces a value.
+// A block of states may then take a variant that fits only some of its states.
+constexpr std::size_t kLanes = 4, kGroups = 4, kBlock = kLanes * kGroups, kPadding = kBlock;
 
-// Later arcs of states [0, n).
-ZEP_VECTOR_CLONES void relax_arc_values(double* __restrict best, const double* __restrict p,
-                                        const double* __restrict q, double w, std::size_t n) {
-    for (std::size_t a = 0; a < n; ++a) {
-        const double v = (p[a] + w) - q[a];
-        best[a] = v < best[a] ? v : best[a];
-    }
-}
-
-// States [0, n) where every one of the listed variants fits (a + d <= T): the first variant's arc sets
-// the value and the others relax it in order. The states go in blocks whose values stay in registers
-// while all variants pass over them.
-ZEP_VECTOR_CLONES void all_fitting_arcs(double* __restrict best, const double* __restrict p,
-                                        const double* __restrict q, const std::int64_t* __restrict offsets,
-                                        const double* __restrict weights, std::size_t variants,
-                                        std::size_t n) {
+// States [0, n) of a stage under threshold T, each reached by at least one of the listed variants (a
+// fitting variant at offset d reaches the states a <= T − d): the first variant that reaches a state
+// sets its value and the later ones relax it in order. The states go in blocks whose values stay in
+// registers while all variants pass over them; a block skips the variants that reach none of its
+// states.
+ZEP_VECTOR_CLONES void smallest_arc_values(double* __restrict best, const double* __restrict p,
+                                           const double* __restrict q, const std::int64_t* __restrict offsets,
+                                           const double* __restrict weights, std::size_t variants,
+                                           std::size_t n, std::int64_t T) {
     // Four lanes of doubles, loaded from any address; the compiler lowers them to the vector unit at
     // hand.
     typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
-    constexpr std::size_t kLanes = 4, kGroups = 4, kBlock = kLanes * kGroups;
+    const Lanes unreached = {INFINITY, INFINITY, INFINITY, INFINITY};
     std::size_t a0 = 0;
     for (; a0 + kBlock <= n; a0 += kBlock) {
         Lanes acc[kGroups];
-        {
-            const double* pv = p + offsets[0] + a0;
-            const double* qv = q + offsets[0] + a0;
-            const double w = weights[0];
-            for (std::size_t g = 0; g < kGroups; ++g)
-                acc[g] = (*reinterpret_cast<const Lanes*>(pv + g * kLanes) + w) -
-                         *reinterpret_cast<const Lanes*>(qv + g * kLanes);
-        }
-        for (std::size_t v = 1; v < variants; ++v) {
+        for (std::size_t g = 0; g < kGroups; ++g)
+            acc[g] = unreached;
+        const auto reach = static_cast<std::int64_t>(T - static_cast<std::int64_t>(a0));
+        for (std::size_t v = 0; v < variants; ++v) {
+            if (offsets[v] > reach)
+                continue;
             const double* pv = p + offsets[v] + a0;
             const double* qv = q + offsets[v] + a0;
             const double w = weights[v];
@@ -72,8 +60,10 @@ ZEP_VECTOR_CLONES void all_fitting_arcs(double* __restrict best, const double* _
             *reinterpret_cast<Lanes*>(best + a0 + g * kLanes) = acc[g];
     }
     for (std::size_t a = a0; a < n; ++a) {
-        double acc = (p[offsets[0] + a] + weights[0]) - q[offsets[0] + a];
-        for (std::size_t v = 1; v < variants; ++v) {
+        double acc = INFINITY;
+        for (std::size_t v = 0; v < variants; ++v) {
+            if (offsets[v] + static_cast<std::int64_t>(a) > T)
+                continue;
             const double x = (p[offsets[v] + a] + weights[v]) - q[offsets[v] + a];
             acc = x < acc ? x : acc;
         }
@@ -110,6 +100,21 @@ ZEP_VECTOR_CLONES void update_states(double* __restrict out, const double* __res
                                      double omega, double u, std::size_t n) {
     for (std::size_t a = 0; a < n; ++a)
         out[a] = negOmegaU + keep * old[a] + omega * (best[a] + u);
+}
+
+// The same, and the two scaled terms of every arc value that leads into these states, (1 / ω) × V_new
+// and (1 / ω − 1) × V_old, while the values are at hand.
+ZEP_VECTOR_CLONES void update_and_scale_states(double* __restrict out, double* __restrict p,
+                                               double* __restrict q, const double* __restrict old,
+                                               const double* __restrict best, double negOmegaU, double keep,
+                                               double omega, double u, double invOmega, double unrelax,
+                                               std::size_t n) {
+    for (std::size_t a = 0; a < n; ++a) {
+        const double v = negOmegaU + keep * old[a] + omega * (best[a] + u);
+        out[a] = v;
+        p[a] = invOmega * v;
+        q[a] = unrelax * old[a];
+    }
 }
 
 // The stop test: whether some state's relative change |V_new − V_old| / (|V_new + V_old| / 2 + 1e-10)
@@ -192,36 +197,41 @@ double PathSolver::flatten_variants(const PathProblem& problem) {
     return upperBound;
 }
 
-// Per element the variants that fit somewhere (0 <= d <= T), and the states [0, allFit) where all of
-// them fit.
+// Per element the variants that fit somewhere (0 <= d <= T), and the states [0, reached) that one of
+// them fits.
 void PathSolver::find_fitting_variants() {
     fittingBegin_.assign(1, 0);
     fittingValue_.clear();
     fittingWeight_.clear();
-    allFit_.clear();
+    reached_.clear();
     for (std::int64_t b = 0; b < E_; ++b) {
-        std::size_t all = static_cast<std::size_t>(T_ + 1);
+        std::size_t reached = 0;
         for (std::size_t i = variantBegin_[b]; i < variantBegin_[b + 1]; ++i) {
             if (value_[i] < 0 || value_[i] > T_)
                 continue;
             fittingValue_.push_back(value_[i]);
             fittingWeight_.push_back(weight_[i]);
-            all = std::min(all, static_cast<std::size_t>(T_ - value_[i] + 1));
+            reached = std::max(reached, static_cast<std::size_t>(T_ - value_[i] + 1));
         }
         fittingBegin_.push_back(fittingValue_.size());
-        allFit_.push_back(fittingBegin_[b + 1] > fittingBegin_[b] ? all : 0);
+        reached_.push_back(reached);
     }
 }
 
 void PathSolver::clear_values() {
     const auto L = static_cast<std::size_t>(L_);
-    const auto width = static_cast<std::size_t>(T_ + 2); // resource values 0 .. T and a sentinel
+    const auto states = static_cast<std::size_t>(T_ + 1);
+    const std::size_t width = states + kPadding; // resource values 0 .. T and the padding
     bufferA_.assign(L, 0.0);
     bufferB_.assign(L, 0.0);
     oldValues_ = bufferA_.data();
     newValues_ = bufferB_.data();
-    scaledNew_.assign(width, 0.0);
-    scaledOld_.assign(width, 0.0);
+    for (auto* scaled : {&scaledNewA_, &scaledNewB_}) {
+        scaled->assign(width, INFINITY);
+        std::fill_n(scaled->begin(), states, 0.0);
+    }
+    scaledOldA_.assign(width, 0.0);
+    scaledOldB_.assign(width, 0.0);
     best_.assign(width, 0.0);
 }
 
@@ -258,7 +268,7 @@ void PathSolver::tabulate_targets(const PathProblem& problem) {
 // Stage E: every state's only arc leads to state 1 with weight 0; state 1's arc is its own, which
 // sees its value of the previous cycle. The `+ 0.0` is that weight, added where every arc adds its
 // own: x + 0.0 is +0.0 where x is −0.0, so the compiler keeps the sum and the value has the bits of
-// the general arc formula (p + w) − q.
+// the general arc formula (p + w) − q. The stage's scaled values follow for the arcs of stage E − 1.
 void PathSolver::update_last_stage(double u, double negOmegaU) {
     double* const nv = newValues_;
     const double* const ov = oldValues_;
@@ -269,36 +279,22 @@ void PathSolver::update_last_stage(double u, double negOmegaU) {
     const std::int64_t n = E_ == 0 ? 1 : T_ + 1;
     for (std::int64_t k = 2; k <= n; ++k)
         nv[k] = negOmegaU + keep_ * ov[k] + term;
+    if (E_ > 0)
+        scale_target_stage(scaledNew_, scaledOld_, nv + 1, ov + 1, invOmega_, unrelax_,
+                           static_cast<std::size_t>(T_ + 1));
 }
 
 // The smallest arc value of the n states of stage b when every variant uses the same resource at
-// any start. Where every variant that can fit at all fits, the arcs go in register blocks; beyond, one
-// loop per variant over the states it still fits.
+// any start: the states some variant fits in register blocks, the others keep their self-arc.
 void PathSolver::smallest_fixed_arcs(std::int64_t b, std::size_t n) {
     double* const best = best_.data();
-    const double* const p = scaledNew_.data();
-    const double* const q = scaledOld_.data();
     const double* const ov = oldValues_;
     const std::int64_t base = stage_base(b);
     const std::size_t fitStart = fittingBegin_[b], fitting = fittingBegin_[b + 1] - fitStart;
-    const std::size_t all = std::min(n, allFit_[b]);
-    std::size_t covered = 0; // states [0, covered) have an arc already
-    if (fitting > 0 && all > 0) {
-        all_fitting_arcs(best, p, q, &fittingValue_[fitStart], &fittingWeight_[fitStart], fitting, all);
-        covered = all;
-    }
-    for (std::size_t v = 0; v < fitting; ++v) {
-        const std::int64_t d = fittingValue_[fitStart + v];
-        const auto fits = std::min(n, static_cast<std::size_t>(T_ - d + 1)); // a + d <= T
-        const double w = fittingWeight_[fitStart + v];
-        if (fits > all)
-            relax_arc_values(best + all, p + d + all, q + d + all, w, std::min(covered, fits) - all);
-        if (fits > covered) {
-            set_arc_values(best + covered, p + d + covered, q + d + covered, w, fits - covered);
-            covered = fits;
-        }
-    }
-    // States where no variant fits keep their self-arc.
+    const std::size_t covered = std::min(n, reached_[b]);
+    if (covered > 0)
+        smallest_arc_values(best, scaledNew_, scaledOld_, &fittingValue_[fitStart], &fittingWeight_[fitStart],
+                            fitting, covered, T_);
     for (std::size_t a = covered; a < n; ++a)
         best[a] = invOmega_ * ov[base + a] + selfArcWeight_ - unrelax_ * ov[base + a];
 }
@@ -307,8 +303,8 @@ void PathSolver::smallest_fixed_arcs(std::int64_t b, std::size_t n) {
 // arcs' targets come from the table laid out for the path.
 void PathSolver::smallest_elapsed_arcs(std::int64_t b, std::size_t n) {
     double* const best = best_.data();
-    double* const p = scaledNew_.data();
-    double* const q = scaledOld_.data();
+    double* const p = scaledNew_;
+    double* const q = scaledOld_;
     const double* const ov = oldValues_;
     const std::int64_t base = stage_base(b);
     const auto width = static_cast<std::size_t>(T_ + 2);
@@ -330,22 +326,33 @@ void PathSolver::smallest_elapsed_arcs(std::int64_t b, std::size_t n) {
         relax_gathered(best, p, q, &target_[(first + v) * width], weight_[first + v], n);
 }
 
+// The stages go from the end; the update of stage b writes the scaled values that the arcs of stage
+// b − 1 read into the other pair of buffers.
 void PathSolver::run_cycle(double u) {
     double* const nv = newValues_;
     const double* const ov = oldValues_;
     const double negOmegaU = -omega_ * u;
+    scaledNew_ = scaledNewA_.data();
+    scaledOld_ = scaledOldA_.data();
+    double* nextNew = scaledNewB_.data();
+    double* nextOld = scaledOldB_.data();
     nv[0] = 0;
     update_last_stage(u, negOmegaU);
     for (std::int64_t b = E_ - 1; b >= 0; --b) {
-        const std::int64_t targetBase = stage_base(b + 1);
         const auto n = static_cast<std::size_t>(stage_size(b));
-        scale_target_stage(scaledNew_.data(), scaledOld_.data(), nv + targetBase, ov + targetBase, invOmega_,
-                           unrelax_, static_cast<std::size_t>(T_ + 1));
         if (!unavailable_)
             smallest_fixed_arcs(b, n);
         else
             smallest_elapsed_arcs(b, n);
-        update_states(nv + stage_base(b), ov + stage_base(b), best_.data(), negOmegaU, keep_, omega_, u, n);
+        const std::int64_t base = stage_base(b);
+        if (b == 0) {
+            update_states(nv + base, ov + base, best_.data(), negOmegaU, keep_, omega_, u, n);
+        } else {
+            update_and_scale_states(nv + base, nextNew, nextOld, ov + base, best_.data(), negOmegaU, keep_,
+                                    omega_, u, invOmega_, unrelax_, n);
+            std::swap(scaledNew_, nextNew);
+            std::swap(scaledOld_, nextOld);
+        }
     }
 }
 

@@ -96,11 +96,11 @@ private:
     std::vector<double> weight_;
     std::vector<std::int64_t> value_;
     // Without unavailable resources: per element the variants that fit somewhere, in order, and the
-    // number of leading states where all of them fit.
+    // number of leading states that one of them fits.
     std::vector<std::size_t> fittingBegin_;
     std::vector<std::int64_t> fittingValue_;
     std::vector<double> fittingWeight_;
-    std::vector<std::size_t> allFit_;
+    std::vector<std::size_t> reached_;
     // With unavailable resources: per element, variant and start a, the target resource a + d of the
     // arc, or the sentinel T + 1 when the variant does not fit; and per element and a, the first
     // variant that fits (-1: none).
@@ -110,8 +110,11 @@ private:
     std::vector<double> bufferA_, bufferB_;
     double* oldValues_ = nullptr;
     double* newValues_ = nullptr;
-    // Per cycle and stage: the scaled values of the target stage and the smallest arc value per state.
-    std::vector<double> scaledNew_, scaledOld_, best_;
+    // Per cycle and stage: the scaled values of the target stage (two pairs, the one read and the one
+    // the stage's update writes for the next) and the smallest arc value per state.
+    std::vector<double> scaledNewA_, scaledNewB_, scaledOldA_, scaledOldB_, best_;
+    double* scaledNew_ = nullptr;
+    double* scaledOld_ = nullptr;
 };
 
 } // namespace zep
