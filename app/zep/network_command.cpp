@@ -1,7 +1,7 @@
 // zep network: the network picture of the solution view's variant (or, with --task, of the task view)
 // as an SVG, PNG or PDF file, drawn as the window's Network tab draws it.
 //   zep network CODE OUT.svg|OUT.png|OUT.pdf [--variant N] [--task]
-#include "commands.h"
+#include "network_scene_of.h"
 
 #include "common/number_text.h"
 #include "views/solution_view.h"
@@ -21,7 +21,9 @@ namespace {
 
 const char* kNetworkUsage = "usage: zep network CODE OUT.svg|OUT.png|OUT.pdf [--variant N] [--task]\n";
 
-NetworkScene scene_of(const ViewArgs& a, const Workspace& ws, const ShellTables& shell, char sep) {
+} // namespace
+
+NetworkScene network_scene_of(const ViewArgs& a, const Workspace& ws, const ShellTables& shell, char sep) {
     if (a.task)
         return task_network_scene(read_task_for_view(ws, a.code, shell), shell, sep);
     const SolvedTaskFiles f = read_solved_task(ws, a.code, shell);
@@ -32,6 +34,8 @@ NetworkScene scene_of(const ViewArgs& a, const Workspace& ws, const ShellTables&
     return v.schedule ? plan_network_scene(f.task, *v.schedule, shell, sep)
                       : task_network_scene(f.task, shell, sep);
 }
+
+namespace {
 
 bool write_svg(const NetworkPainter& n, const QString& path, const QString& title) {
     QSvgGenerator svg;
@@ -115,7 +119,7 @@ int cmd_network(const Options& o) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     try {
-        const NetworkPainter picture = NetworkPainter::laid_out(scene_of(*a, ws, shell.tables, sep));
+        const NetworkPainter picture = NetworkPainter::laid_out(network_scene_of(*a, ws, shell.tables, sep));
         if (!picture.scene().diagram) {
             std::cerr << "zep network: " << picture.scene().error.toStdString() << "\n";
             return 1;

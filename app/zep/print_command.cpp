@@ -1,11 +1,12 @@
 // zep print: the printout of the solution view (or, with --task, the task view) as a PDF file, as the
 // print command of the window draws it.
 //   zep print CODE OUT.pdf [--variant N | --all-variants] [--task]
-#include "commands.h"
+#include "network_scene_of.h"
 
 #include "common/number_text.h"
 #include "common/output_file.h"
 #include "views/solved_task_files.h"
+#include "views/ui/network_painter.h"
 #include "views/ui/printout.h"
 
 #include <QBuffer>
@@ -57,7 +58,14 @@ int cmd_print(const Options& o) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     try {
-        const std::vector<PrintDocument> docs = printout_of(*a, ws, shell.tables, sep);
+        std::vector<PrintDocument> docs = printout_of(*a, ws, shell.tables, sep);
+        // One variant's printout has the network page the view prints after its Gantt page.
+        if (!a->allVariants) {
+            auto network = std::make_shared<const NetworkPainter>(
+                NetworkPainter::laid_out(network_scene_of(*a, ws, shell.tables, sep)));
+            if (network->scene().diagram)
+                docs.front().network = std::move(network);
+        }
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         const int pages = write_pdf(docs, pdf);

@@ -189,14 +189,15 @@ StepOutcome Wizard::check_variants_step() {
         incomplete_variant(rec_, resources, rec_.header.resourceCategoryCount, ctx_.shell);
     if (!refusal) {
         refusal = first_dominated_variant(rec_, ctx_.shell);
-        // The window offers to delete the dominated variant; declined, the step stays on it.
+        // The window offers to delete the dominated variant; declined, the step refuses as without a
+        // window, saying how to remove it.
         if (refusal && ctx_.ask) {
             std::vector<WizardMessage> notes;
-            const bool yes = ask(refusal->deletionQuestion, notes);
-            if (yes)
+            if (ask(refusal->deletionQuestion, notes)) {
                 delete_variant(refusal->chain, refusal->operation, refusal->row);
-            show_variants_grid(refusal->chain, refusal->operation);
-            return stay({variant_grid(), yes ? -1 : refusal->row}, std::move(notes));
+                show_variants_grid(refusal->chain, refusal->operation);
+                return stay({variant_grid(), -1}, std::move(notes));
+            }
         }
     }
     if (refusal)

@@ -34,9 +34,7 @@ QWidget* network_page(const ShellTables& shell, NetworkView*& view, const QStrin
 }
 
 std::shared_ptr<const NetworkPainter> printable_network(const NetworkView* view) {
-    if (!view || !view->painter() || !view->painter()->scene().diagram)
-        return nullptr;
-    return std::make_shared<NetworkPainter>(*view->painter());
+    return view ? view->finished_painter() : nullptr;
 }
 
 } // namespace zep

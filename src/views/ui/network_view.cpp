@@ -20,9 +20,17 @@ NetworkView::NetworkView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setMouseTracking(true);
 }
 
+std::shared_ptr<const NetworkPainter> NetworkView::finished_painter() const {
+    if (done_ == pending_ || !latest_)
+        return painter_ && painter_->scene().diagram ? std::make_shared<NetworkPainter>(*painter_) : nullptr;
+    auto laidOut = std::make_shared<const NetworkPainter>(NetworkPainter::laid_out(*latest_));
+    return laidOut->scene().diagram ? laidOut : nullptr;
+}
+
 void NetworkView::set_scene(NetworkScene scene, const QString& waitingText) {
     const int generation = ++pending_;
     waiting_ = waitingText;
+    latest_ = scene;
     auto shared = std::make_shared<NetworkScene>(std::move(scene));
     if (!shared->diagram) {
         take_layout(generation, shared, {});
@@ -70,6 +78,7 @@ void NetworkView::clear() {
     ++pending_;
     done_ = pending_;
     painter_.reset();
+    latest_.reset();
     update_scroll_bars();
     viewport()->update();
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <memory>
+#include <optional>
 
 namespace zep {
 
@@ -19,6 +20,9 @@ public:
     void clear();
     bool laying_out() const { return pending_ > done_; }
     const NetworkPainter* painter() const { return painter_.get(); }
+    // The picture of the last scene given: the one drawn, or laid out here and now while the pool is
+    // still at it (a printout asked for before the picture came); nullptr when it cannot be drawn.
+    std::shared_ptr<const NetworkPainter> finished_painter() const;
 
     double scale() const { return scale_; }
     bool fitted() const { return fitted_; }
@@ -53,8 +57,9 @@ private:
     double scale_ = 1;
     bool fitted_ = true;
     int selected_ = -1;
-    int pending_ = 0; // generation of the last scene given
-    int done_ = 0;    // generation of the last scene drawn
+    std::optional<NetworkScene> latest_; // the last scene given, as it was given
+    int pending_ = 0;                    // generation of the last scene given
+    int done_ = 0;                       // generation of the last scene drawn
 };
 
 } // namespace zep

@@ -72,7 +72,8 @@ TEST(WizardPlaces, ADominatedVariantIsOfferedForDeletion) {
         const TaskScript script = parse_task_script(kDominated);
         TfrmCreateTask* w = typed_up_to(h, WizardStep::Variants, script, ',');
         click(w, "btnNext");
-        ASSERT_EQ(h.notifier.messages.size(), 1u) << h.warnings();
+        // Declined, the step says how else the variant can go (the refusal of a step without a window).
+        ASSERT_EQ(h.notifier.messages.size(), yes ? 1u : 2u) << h.warnings();
         EXPECT_EQ(h.notifier.messages[0].kind, Notifier::Kind::Question);
         const std::string question = h.notifier.messages[0].text.toStdString();
         EXPECT_NE(question.find(h.main->state().text(750) + " 2?"), std::string::npos) << question;
