@@ -51,6 +51,10 @@ QString NetworkPreview::note() const {
     return note_->text();
 }
 
+bool NetworkPreview::settled() const {
+    return !pause_->isActive() && !view_->laying_out();
+}
+
 void NetworkPreview::refresh() {
     pause_->stop();
     if (!isChecked())

@@ -31,6 +31,8 @@ public:
     NetworkView* view() const { return view_; }
     // The note shown instead of the picture; empty while the picture stands.
     QString note() const;
+    // No redraw pending and no layout running: the panel shows what the inputs say.
+    bool settled() const;
 
 private:
     const ShellTables& shell_;
