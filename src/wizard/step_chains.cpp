@@ -235,6 +235,28 @@ StepOutcome Wizard::show_operations_of_chain(int chainIndex) {
     return out;
 }
 
+std::optional<TaskRecord> Wizard::entered_task(const WizardInputs& in) const {
+    TaskRecord rec = rec_;
+    if (step_ == WizardStep::Operations) {
+        if (!store_operations(rec, opStepChain_, in.operations).ok())
+            return std::nullopt;
+        return rec;
+    }
+    if (step_ != WizardStep::Chains)
+        return rec;
+    const ChainGridShape shape{rec_.workingChainCount, rec_.ordinaryChainCount(), manual_subgraph_numbers(),
+                               rec_.header.allowedSubgraphCount};
+    std::vector<ChainGridRow> rows;
+    if (read_chain_rows(in.chains, shape, rows, ctx_.shell))
+        return std::nullopt;
+    const KeptChains kept = keep_chains_with_operations(rows);
+    if (kept.ordinary == 0)
+        return std::nullopt;
+    store_kept_chains(rec, in.chains, rows, kept, shape.manual, in.opChangeAtStart);
+    store_chain_counts(rec, kept, shape.manual, ManualNumbering{});
+    return rec;
+}
+
 void Wizard::show_chain_grid_from_record() {
     prepare_chain_grid();
 }

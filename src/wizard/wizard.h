@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ public:
     WizardInputs& inputs() { return in_; }
     const WizardInputs& inputs() const { return in_; }
     const TaskRecord& record() const { return rec_; }
+    // The task as `in` (the inputs of the step on screen) says so far, for the network preview: on the
+    // chains step the chain grid read as its Next reads it, on the operations step the shown chain's
+    // grid stored into a copy, else the record; nullopt while those inputs cannot be read yet (Next
+    // would refuse them).
+    std::optional<TaskRecord> entered_task(const WizardInputs& in) const;
     EntryMode entry_mode() const { return mode_; }
     const WizardContext& context() const { return ctx_; }
 

@@ -1,6 +1,7 @@
 #include "wizard/ui/page_chains.h"
 
 #include "task/task_record.h"
+#include "wizard/ui/network_preview.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -57,7 +58,21 @@ ChainPage::ChainPage(bool nested, WizardPageHost& host)
     }
     options->addStretch(1);
     layout->addLayout(options);
+    preview_ = new NetworkPreview(
+        model().context().shell, separator(), [this] { return entered_task(); }, content);
+    layout->addWidget(preview_, 1);
+    connect(StringGrid1_, &QTableWidget::itemChanged, preview_, &NetworkPreview::schedule);
+    connect(RB1_, &QRadioButton::toggled, preview_, &NetworkPreview::schedule);
     set_content(content);
+}
+
+std::optional<TaskRecord> ChainPage::entered_task() const {
+    if (!in_use())
+        return std::nullopt;
+    WizardInputs in = model().inputs();
+    in.chains = StringGrid1_->shown_cells();
+    in.opChangeAtStart = RB1_->isChecked();
+    return model().entered_task(in);
 }
 
 bool ChainPage::in_use() const {
@@ -80,6 +95,7 @@ void ChainPage::apply_captions() {
     if (nested_)
         Label33_->set_caption(text(WizardText::EnclosedSubgraphNumberNote));
     gbPlace_->setTitle(text(WizardText::WhereOperationsChange));
+    preview_->apply_captions();
     RB1_->setText(text(WizardText::AtChainStart));
     RB2_->setText(text(WizardText::AtChainEnd));
     if (nested_) {
@@ -117,6 +133,8 @@ void ChainPage::show_model() {
         Reg2_1_->setChecked(in.conversionMode != 2);
         Reg2_2_->setChecked(in.conversionMode == 2);
     }
+    if (in_use())
+        preview_->schedule();
 }
 
 OperationPage::OperationPage(WizardPageHost& host) : WizardPage("gbWindow_223", PanelHeader::Task, host) {

@@ -3,6 +3,8 @@
 // operations of every chain, one chain at a time (gbWindow_223).
 #include "wizard/ui/wizard_page.h"
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -11,6 +13,7 @@ class QRadioButton;
 namespace zep {
 
 class EntryGrid;
+class NetworkPreview;
 class WrappedLabel;
 
 class ChainPage : public WizardPage {
@@ -26,8 +29,11 @@ public:
 private:
     // Whether this page is the one the task's chains are entered in.
     bool in_use() const;
+    // The task as the grid and the choices stand, for the preview.
+    std::optional<TaskRecord> entered_task() const;
 
     bool nested_;
+    NetworkPreview* preview_ = nullptr;
     EntryGrid* StringGrid1_ = nullptr; // StringGrid1 / StringGrid1_
     QRadioButton *RB1_ = nullptr, *RB2_ = nullptr;
     QGroupBox* gbPlace_ = nullptr;

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "task/stored_modes.h"
 #include "task/task_record.h"
+#include "wizard/ui/network_preview.h"
 #include "wizard/ui/page_parts.h"
 #include "wizard/ui/wizard_widgets.h"
 
@@ -316,7 +317,10 @@ SummaryPage::SummaryPage(WizardPageHost& host) : WizardPage("gbWindow_7", PanelH
     orderLayout->addWidget(lblOrder2_, 1, 1);
     orderLayout->setColumnStretch(1, 1);
     layout->addWidget(gbOrder_);
-    layout->addStretch(1);
+    preview_ = new NetworkPreview(
+        model().context().shell, separator(), [this] { return std::optional<TaskRecord>(model().record()); },
+        content);
+    layout->addWidget(preview_, 1);
     set_content(content);
 }
 
@@ -350,6 +354,7 @@ void SummaryPage::apply_captions() {
     Order2_->setText(text(WizardText::Later));
     lblOrder1_->set_caption(QStringLiteral("(") + text(WizardText::AtOnceNote) + QStringLiteral(")"));
     lblOrder2_->set_caption(QStringLiteral("(") + text(WizardText::LaterNote) + QStringLiteral(")"));
+    preview_->apply_captions();
 }
 
 void SummaryPage::read_controls(WizardInputs& in) {
@@ -388,6 +393,7 @@ void SummaryPage::show_model() {
     line("L_Nd", s.iterations, s.secondLevel);
     line("L_kup", s.reduction, s.secondLevel);
     line("L_C_value", s.costThreshold, s.secondLevel);
+    preview_->schedule();
 }
 
 } // namespace zep

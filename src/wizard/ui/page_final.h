@@ -17,6 +17,7 @@ namespace zep {
 
 class BoundsBox;
 class FilteredBox;
+class NetworkPreview;
 class SeparatorBox;
 class WrappedLabel;
 
@@ -89,6 +90,7 @@ private:
     BoundsBox* bounds_ = nullptr;
     QRadioButton *Order1_ = nullptr, *Order2_ = nullptr;
     WrappedLabel *lblOrder1_ = nullptr, *lblOrder2_ = nullptr;
+    NetworkPreview* preview_ = nullptr;
 };
 
 } // namespace zep

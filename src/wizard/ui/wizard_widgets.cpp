@@ -206,6 +206,10 @@ void EntryGrid::apply_flags(int row, int column) {
 
 CellTable EntryGrid::cells() {
     commit_edit();
+    return shown_cells();
+}
+
+CellTable EntryGrid::shown_cells() const {
     CellTable table(rowCount(), std::vector<std::string>(columnCount()));
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)

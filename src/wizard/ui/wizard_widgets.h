@@ -50,6 +50,8 @@ public:
     // The cells as a table of texts (an open editor is committed first) and back; setting keeps the
     // current cell when the texts did not change.
     CellTable cells();
+    // The cells as they stand, an open editor's text not yet among them.
+    CellTable shown_cells() const;
     void set_cells(const CellTable& table);
     // Commits the text of an open cell editor.
     void commit_edit();

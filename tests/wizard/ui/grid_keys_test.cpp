@@ -137,6 +137,67 @@ TEST_P(GridKeys, TypingAfterArrowKeysTabAndEnterKeepsEveryKey) {
     EXPECT_EQ(text_at(grid, 1, 2), QStringLiteral("5"));
 }
 
+// Keys typed one by one: with the event loop running `pause` ms between them, or at once (0). Any
+// character (QTest::keyClicks takes Latin-1 only).
+void type_keys(const QString& text, int pause) {
+    for (QChar c : text) {
+        type_text(QApplication::focusWidget(), QString(c));
+        if (pause > 0)
+            QTest::qWait(pause);
+    }
+}
+
+// The cell after the keys as the column's filter takes them one by one.
+QString filtered(const EntryGrid* grid, int row, int column, const QString& keys) {
+    std::string cell;
+    for (char32_t key : keys.toUcs4())
+        if (grid_accepts_key(*grid->kind(), column, grid->context_of(row), cell, key))
+            cell += utf8_text(QString::fromUcs4(&key, 1));
+    return qt_text(cell);
+}
+
+// The first key that opens a cell's editor goes through the column's filter like the keys after it:
+// a character Windows-1251 lacks is refused, a key past the column's limit is lost, in the short
+// number cell (variant count, time) and in the text cell, however the cell was reached.
+TEST_P(GridKeys, TheFirstKeyGoesThroughTheCellsFilter) {
+    const QString number = QString::fromUtf8("\u4e2d7\u4e2d12345678901");
+    const QString words = QString::fromUtf8("\u4e2d\u0413\u0438\u0434\u0440\u043e site");
+    for (int pause : {0, 150}) {
+        EntryGrid* grid = shown_grid();
+        const struct {
+            int row, column;
+            const QString& keys;
+            const char* way;
+        } cases[] = {{0, 2, number, "click"}, {0, 1, words, "click"}, {0, 2, number, "arrow"},
+                     {0, 1, words, "tab"},    {0, 2, words, "tab"},   {0, 2, words, "enter"}};
+        for (const auto& c : cases) {
+            const std::string way = c.way;
+            if (way == "click") {
+                click_cell(grid, c.row, c.column);
+                click_cell(grid, c.row, c.column);
+            } else if (way == "arrow") {
+                click_cell(grid, c.row, c.column - 1);
+                QTest::keyClick(grid, Qt::Key_Right);
+            } else if (way == "tab") {
+                click_cell(grid, c.row, c.column - 1);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                click_cell(grid, c.row, c.column - 1);
+                type_keys(QStringLiteral("x"), 0);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QTest::qWait(20);
+            ASSERT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()),
+                      std::make_pair(c.row, c.column))
+                << way;
+            type_keys(c.keys, pause);
+            commit(grid);
+            EXPECT_EQ(text_at(grid, c.row, c.column), filtered(grid, c.row, c.column, c.keys))
+                << way << " to " << c.row << "," << c.column << ", pause " << pause;
+        }
+    }
+}
+
 // The cells that take keys in row order, as (row, column).
 std::vector<std::pair<int, int>> editable_cells(const EntryGrid* grid) {
     std::vector<std::pair<int, int>> cells;

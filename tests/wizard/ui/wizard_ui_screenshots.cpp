@@ -6,6 +6,7 @@
 #include "optimiser/ui/frm_optimiser.h"
 #include "screenshot_args.h"
 #include "window_typist.h"
+#include "wizard/ui/network_preview.h"
 #include "wizard_window_harness.h"
 
 using namespace zep;
@@ -104,6 +105,10 @@ void shoot_task(const ShotTask& task, const ScreenshotArgs& args) {
             list->setCurrentRow(0);
             QTest::keyClick(list, Qt::Key_Space);
         }
+        // The network preview of the chains step and the summary, once drawn.
+        for (const NetworkPreview* preview : w->findChildren<NetworkPreview*>())
+            if (preview->isVisibleTo(w))
+                QTest::qWaitFor([preview] { return preview->settled(); }, 10000);
         save_shot(w, args.out, shot_name(task.name, step).toLatin1().constData());
         if (step != WizardStep::Summary)
             click(w, "btnNext");
