@@ -175,7 +175,7 @@ ExportSheet variant_sheet(const TaskRecord& rec, const TaskViewContent& view, co
 std::string sheet_name(const std::string& text) {
     std::string name;
     for (char c : text)
-        name += std::string_view("[]:*?/\").find(c) == std::string_view::npos ? c : ' ';
+        name += std::string_view("[]:*?/\\").find(c) == std::string_view::npos ? c : ' ';
     name = std::string(trim_blanks(name));
     if (utf8_length(name) > 31)
         name = utf8_prefix(name, 31);
