@@ -1,5 +1,7 @@
 #include "optimiser/task_optimiser.h"
 
+#include "optimiser/ordered_release.h"
+#include "optimiser/parallel_runs.h"
 #include "optimiser/path_solver.h"
 #include "optimiser/result_assembly.h"
 #include "optimiser/second_level_search.h"
@@ -7,8 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 namespace zep {
 
@@ -36,27 +39,68 @@ namespace {
 // others fits, and its total then shows it; finite, so that the arc values stay numbers.
 constexpr double kInfeasibleLevel = 100000000;
 
-// Serialises the reporter's calls when runs go side by side.
+// Serialises the reporter's calls when runs go side by side. A run reports through its slot: while the
+// threshold runs go side by side (between begin_ordered and end_ordered), the lines of run k are kept
+// until the runs before it are done, so that they come in run order; the cycles shown are those of the
+// front run, a few times a second, without a lock per cycle. Slot -1 reports at once.
 class Reports {
 public:
     explicit Reports(RunReporter* r) : r_(r) {}
-    void line(ReportLine n, const std::string& text) {
+    void line(std::int32_t slot, ReportLine n, const std::string& text) {
         if (!r_)
             return;
         std::lock_guard lock(m_);
-        r_->report_line(n, text);
+        if (order_ && slot >= 0)
+            order_->post(static_cast<std::size_t>(slot),
+                         [n, text](RunReporter& r) { r.report_line(n, text); });
+        else
+            r_->report_line(n, text);
     }
-    void error(const std::string& text) {
+    void error(std::int32_t slot, const std::string& text) {
         if (!r_)
             return;
         std::lock_guard lock(m_);
-        r_->error_line(text);
+        if (order_ && slot >= 0)
+            order_->post(static_cast<std::size_t>(slot), [text](RunReporter& r) { r.error_line(text); });
+        else
+            r_->error_line(text);
     }
-    void cycle(const RunPosition& at, std::int32_t i) {
+    void cycle(std::int32_t slot, const RunPosition& at, std::int32_t i) {
         if (!r_)
+            return;
+        if (!ordered_.load(std::memory_order_relaxed)) {
+            r_->cycle_progress(at, i); // one run at a time: no other call can overlap
+            return;
+        }
+        if (slot != front_.load(std::memory_order_relaxed))
+            return;
+        const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::int64_t last = lastCycle_.load(std::memory_order_relaxed);
+        if (now - last < kCycleInterval || !lastCycle_.compare_exchange_strong(last, now))
             return;
         std::lock_guard lock(m_);
         r_->cycle_progress(at, i);
+    }
+
+    // Runs 0 to runs - 1 go side by side from now on, each reporting through its own slot.
+    void begin_ordered(std::size_t runs) {
+        if (!r_)
+            return;
+        order_.emplace(*r_, runs);
+        front_ = 0;
+        ordered_ = true;
+    }
+    // Run k has reported its last line.
+    void run_done(std::int32_t slot) {
+        if (!r_)
+            return;
+        std::lock_guard lock(m_);
+        order_->done(static_cast<std::size_t>(slot));
+        front_ = static_cast<std::int32_t>(order_->front());
+    }
+    void end_ordered() {
+        ordered_ = false;
+        order_.reset();
     }
 
     // Once asked for, the stop holds for every run of the task.
@@ -87,11 +131,20 @@ public:
     }
 
 private:
+    // Steady-clock ticks between two cycle reports of runs side by side.
+    static constexpr std::int64_t kCycleInterval =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(50))
+            .count();
+
     RunReporter* r_;
     std::mutex m_;
     std::atomic<bool> stopped_{false};
     std::int64_t total_ = 0;
     std::int64_t done_ = 0;
+    std::optional<OrderedRelease<RunReporter>> order_;
+    std::atomic<bool> ordered_{false};
+    std::atomic<std::int32_t> front_{0};
+    std::atomic<std::int64_t> lastCycle_{0};
 };
 
 // Counts the paths of one run as done, the ones left over included when the run ends early (but not
@@ -115,18 +168,19 @@ private:
 
 class LineProgress : public PathProgress {
 public:
-    LineProgress(Reports& reports, const RunTexts& texts, const RunPosition& at)
-        : reports_(reports), texts_(texts), at_(at) {}
+    LineProgress(Reports& reports, const RunTexts& texts, const RunPosition& at, std::int32_t slot)
+        : reports_(reports), texts_(texts), at_(at), slot_(slot) {}
     void phase_states(std::int64_t count) override {
-        reports_.line(ReportLine::PhaseStates, report_line2(texts_, at_, count));
+        reports_.line(slot_, ReportLine::PhaseStates, report_line2(texts_, at_, count));
     }
-    void initialised() override { reports_.line(ReportLine::Initialised, report_line3(texts_, at_)); }
-    void cycle_done(std::int32_t cycle) override { reports_.cycle(at_, cycle); }
+    void initialised() override { reports_.line(slot_, ReportLine::Initialised, report_line3(texts_, at_)); }
+    void cycle_done(std::int32_t cycle) override { reports_.cycle(slot_, at_, cycle); }
 
 private:
     Reports& reports_;
     const RunTexts& texts_;
     RunPosition at_;
+    std::int32_t slot_;
 };
 
 class Optimiser {
@@ -175,10 +229,11 @@ private:
     }
 
     // A message raised for run (or probe) k is kept in slot k when there is one; it always shows.
-    void message(std::int32_t k, const std::string& text) {
+    // It reports through `slot`.
+    void message(std::int32_t k, const std::string& text, std::int32_t slot = -1) {
         if (k >= 0 && static_cast<std::size_t>(k) < result_.solution.message.size())
             result_.solution.message[static_cast<std::size_t>(k)] = text;
-        reports_.error(text);
+        reports_.error(slot, text);
     }
 
     PathProblem problem_of(std::int32_t s, std::size_t p, std::int32_t threshold) const {
@@ -232,12 +287,13 @@ private:
             s < S_ ? in_.subgraphs[static_cast<std::size_t>(s)].costBase : in_.header.scaledBaseCostTotal;
         run.total -= base;
         if (s < S_)
-            reports_.line(ReportLine::RunTotal, report_line4_subgraph(texts_, k, at.runs, s, S_));
+            reports_.line(-1, ReportLine::RunTotal, report_line4_subgraph(texts_, k, at.runs, s, S_));
     }
 
     // Line 4 of a run of the whole graph once its last path is traced: the plan it chose, as the
     // solution will hold it; a trace that broke leaves no plan, and the run's total stands instead.
-    void report_graph_run(std::int32_t T, const RunPosition& at, const RunRecord& run, bool traced) {
+    void report_graph_run(std::int32_t T, const RunPosition& at, const RunRecord& run, bool traced,
+                          std::int32_t slot) {
         double total = run.total;
         if (traced) {
             const PlanTotals plan = plan_totals(in_, subgraphRuns_, run);
@@ -245,12 +301,14 @@ private:
             if (isCost_ && in_.header.has_unavailable_resources())
                 total = run.total; // the time under the resources comes from the views' schedule
         }
-        reports_.line(ReportLine::RunTotal, report_line4_graph(texts_, at, in_.header.chainCount, isCost_,
-                                                               total, T * in_.header.scaledTact));
+        reports_.line(
+            slot, ReportLine::RunTotal,
+            report_line4_graph(texts_, at, in_.header.chainCount, isCost_, total, T * in_.header.scaledTact));
     }
 
-    // Run (s, k) under threshold T: every path in order until one fails.
-    RunRecord run_paths(std::int32_t s, std::int32_t k, std::int32_t T, PathSolver& solver) {
+    // Run (s, k) under threshold T: every path in order until one fails. It reports through `slot`.
+    RunRecord run_paths(std::int32_t s, std::int32_t k, std::int32_t T, PathSolver& solver,
+                        std::int32_t slot = -1) {
         const auto& paths = paths_of(s);
         const std::string prefix = texts_.subgraph_prefix(s, S_);
         RunPosition at = run_position(s, k);
@@ -262,9 +320,9 @@ private:
             if (reports_.stopping())
                 return run;
             at.path = static_cast<std::int32_t>(p);
-            reports_.line(ReportLine::PhaseStates, "");
-            reports_.line(ReportLine::Initialised, "");
-            LineProgress progress(reports_, texts_, at);
+            reports_.line(slot, ReportLine::PhaseStates, "");
+            reports_.line(slot, ReportLine::Initialised, "");
+            LineProgress progress(reports_, texts_, at, slot);
             const PathResult& r = solver.solve(problem_of(s, p, T), options_.params, &progress);
             counted.one_done();
             run.maxPhaseStates = std::max(run.maxPhaseStates, r.phaseStates);
@@ -273,8 +331,9 @@ private:
             if (r.iterationCode != PathCode::Success) {
                 run.failed = true;
                 if (s == S_)
-                    message(k, texts_.path_failed(k, at.path, prefix,
-                                                  static_cast<std::int32_t>(r.iterationCode)));
+                    message(
+                        k, texts_.path_failed(k, at.path, prefix, static_cast<std::int32_t>(r.iterationCode)),
+                        slot);
                 return run;
             }
             const bool last = p + 1 == paths.size();
@@ -284,23 +343,25 @@ private:
             record.cycles = r.cycles;
             record.trace = r.trace;
             if (last && s == S_)
-                report_graph_run(T, at, run, r.traceCode != PathCode::NoRoute);
+                report_graph_run(T, at, run, r.traceCode != PathCode::NoRoute, slot);
             for (std::int32_t element : r.elementsWithoutVariant)
-                message(k, texts_.no_admissible_variant(element, k));
+                message(k, texts_.no_admissible_variant(element, k), slot);
             if (r.traceCode == PathCode::NoRoute) {
                 run.traceBroken = true;
-                message(k, texts_.trace_broken(k, at.path, prefix, r.brokenOption));
+                message(k, texts_.trace_broken(k, at.path, prefix, r.brokenOption), slot);
                 return run;
             }
-            reports_.line(ReportLine::PathDone, report_line5(texts_, at));
+            reports_.line(slot, ReportLine::PathDone, report_line5(texts_, at));
         }
         if (s == S_) {
             const std::int32_t p = first_path_choosing_unusable_level(s, run);
             if (p >= 0) {
                 // The run keeps within T only through a level that has no plan behind it.
                 run.choseUnusableLevel = true;
-                message(k, texts_.path_failed(k, p, prefix,
-                                              static_cast<std::int32_t>(PathCode::ExceedsUpperBound)));
+                message(
+                    k,
+                    texts_.path_failed(k, p, prefix, static_cast<std::int32_t>(PathCode::ExceedsUpperBound)),
+                    slot);
                 return run;
             }
         }
@@ -410,30 +471,32 @@ private:
         }
     }
 
-    unsigned thread_count(std::size_t runs) const {
-        unsigned n =
-            options_.threads == 0 ? std::max(1u, std::thread::hardware_concurrency()) : options_.threads;
-        return static_cast<unsigned>(std::min<std::size_t>(n, runs));
+    // The threshold runs, the largest threshold first: its run has the most phase states, and started
+    // last it would keep one worker busy after the others ran out of runs.
+    std::vector<std::size_t> largest_first(std::size_t M) const {
+        std::vector<std::size_t> order = in_order(M);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return in_.thresholds[a] > in_.thresholds[b]; });
+        return order;
     }
 
     void solve_thresholds() {
         const auto M = static_cast<std::size_t>(in_.header.thresholdCount);
         std::vector<RunRecord> runs(M);
-        const unsigned threads = thread_count(M);
-        if (threads <= 1) {
+        const unsigned workers = worker_count(options_.threads, M);
+        if (workers <= 1) {
             for (std::size_t k = 0; k < M; ++k)
                 runs[k] = run_paths(S_, static_cast<std::int32_t>(k), in_.thresholds[k], solver_);
         } else {
-            // Each worker takes the next run; a run writes only its own record and message slot.
-            std::atomic<std::size_t> next{0};
-            auto work = [&] {
-                PathSolver solver;
-                for (std::size_t k; (k = next++) < M;)
-                    runs[k] = run_paths(S_, static_cast<std::int32_t>(k), in_.thresholds[k], solver);
-            };
-            std::vector<std::jthread> pool;
-            for (unsigned t = 0; t < threads; ++t)
-                pool.emplace_back(work);
+            // A run writes only its own record and message slot, with a path solver per worker.
+            reports_.begin_ordered(M);
+            std::vector<PathSolver> solvers(workers);
+            run_in_parallel(largest_first(M), workers, [&](std::size_t k, unsigned worker) {
+                const auto run = static_cast<std::int32_t>(k);
+                runs[k] = run_paths(S_, run, in_.thresholds[k], solvers[worker], run);
+                reports_.run_done(run);
+            });
+            reports_.end_ordered();
         }
         throw_if_stopped();
         for (std::size_t k = 0; k < M; ++k) {

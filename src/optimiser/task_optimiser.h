@@ -5,7 +5,8 @@
 //
 // Threshold runs of the whole graph do not depend on each other outside the second-level search; with
 // more than one thread they run side by side, each with its own path solver, and give exactly what a
-// sequential run gives. Report lines then come from several runs interleaved (each line names its run).
+// sequential run gives, the largest threshold handed out first. Their report lines still come in run
+// order: a run's lines are kept until the runs before it are done.
 #include "optimiser/path_problem.h"
 #include "optimiser/run_texts.h"
 #include "optimiser/solution_file.h"

@@ -246,6 +246,17 @@ TEST(TaskOptimiser, ThresholdRunsSideBySideGiveWhatOneAfterAnotherGives) {
     }
 }
 
+// Runs side by side, handed out largest threshold first, still report their lines and messages in run
+// order, exactly as one run after another does.
+TEST(TaskOptimiser, ThresholdRunsSideBySideReportTheirLinesInRunOrder) {
+    const SolverInput in = two_chains({7, 4, 2, 9, 5, 3});
+    Recorder one, many;
+    optimise(in, 1, &one);
+    optimise(in, 3, &many);
+    EXPECT_EQ(one.lines, many.lines);
+    EXPECT_EQ(one.errors, many.errors);
+}
+
 // Two chains, time minimised: the second-level search between the graph's minimal and maximal time.
 TEST(TaskOptimiser, TheSecondLevelSearchFindsTheShortestTimeWithinTheCostThreshold) {
     SolverInput in = chains_task({chain_path(1, {block({{10, 5, 10}, {6, 9, 6}, {3, 20, 3}})}),
