@@ -48,7 +48,9 @@ echo "codes: 10 of 10 commands refuse a CODE that is not six characters of the c
 # onto /dev/full: a writer that renames its temporary over the target would replace the device.)
 says 1 "\"$work/outside\": Is a directory" export SOLVED "$work/outside"
 outputs="export"
-if "$zep_binary" --help | grep -q "^  print "; then
+# zep prints where it is built with the windows (its drawing part).
+print_answer=$("$zep_binary" print 2>&1 || true)
+if [[ "$print_answer" != *"unknown command"* ]]; then
   says 1 "\"$work/outside\": Is a directory" print SOLVED "$work/outside"
   outputs="$outputs, print"
 fi
