@@ -10,7 +10,7 @@ ZEP_PACKAGES=(
   libclang-rt-14-dev llvm-14
   xvfb xauth poppler-utils fonts-dejavu-core
   qt6-translations-l10n
-  libgraphviz-dev qt6-svg-dev
+  libgraphviz-dev qt6-svg-dev zlib1g-dev
 )
 
 zep_missing_packages() {
