@@ -4,12 +4,12 @@
 #include "network_scene_of.h"
 
 #include "common/number_text.h"
+#include "drawing_application.h"
 #include "views/solution_view.h"
 #include "views/solved_task_files.h"
 #include "views/ui/network_painter.h"
 #include "views/ui/network_text.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -103,21 +103,19 @@ bool known_format(const std::string& output) {
 } // namespace
 
 int cmd_network(const Options& o) {
-    const std::optional<ViewArgs> a = parse_view_args(o.args, {.output = true});
-    if (!a || !known_format(a->output)) {
+    int status = 0;
+    const std::optional<ViewArgs> a =
+        parse_view_args_with_code(o.args, {.output = true}, kNetworkUsage, status);
+    if (!a)
+        return status;
+    if (!known_format(a->output)) {
         std::cerr << kNetworkUsage;
         return 2;
     }
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     const char sep = user_decimal_separator();
-    // Fonts and the writers want a GUI application; it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "zep";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const DrawingApplication app;
     try {
         const NetworkPainter picture = NetworkPainter::laid_out(network_scene_of(*a, ws, shell.tables, sep));
         if (!picture.scene().diagram) {

@@ -5,12 +5,12 @@
 
 #include "common/number_text.h"
 #include "common/output_file.h"
+#include "drawing_application.h"
 #include "views/solved_task_files.h"
 #include "views/ui/network_painter.h"
 #include "views/ui/printout.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <iostream>
 
 namespace zep::cli {
@@ -50,13 +50,7 @@ int cmd_print(const Options& o) {
     const Workspace ws = cli_workspace(o);
     const LoadedShell shell = cli_shell(o, ws);
     const char sep = user_decimal_separator();
-    // Fonts and the PDF writer want a GUI application; it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "zep";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const DrawingApplication app;
     try {
         std::vector<PrintDocument> docs = printout_of(*a, ws, shell.tables, sep);
         // One variant's printout has the network page the view prints after its Gantt page.
