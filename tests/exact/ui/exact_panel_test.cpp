@@ -233,27 +233,56 @@ TEST(ExactPanel, TaskWithUnavailableResourcesSaysSoAndDisablesTheButton) {
     EXPECT_TRUE(h.notifier.messages.empty());
 }
 
-// A network that does not reduce, large enough that its exact curve takes seconds.
-TaskRecord long_search_task() {
+// Ten chains of 10 operations and nine nested chains of 10 bridging two of them: its exact curve takes
+// seconds of node reduction.
+TaskRecord long_node_reduction() {
     using namespace exact::testing;
-    std::mt19937 rng(59);
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::vector<ChainRec> chains;
-    for (int i = 0; i < 6; ++i)
-        chains.push_back(chain_of(random_ops(rng, 15, 8, 40)));
-    std::vector<std::pair<ChainRec, Nesting>> bridges;
-    for (const Nesting n : {Nesting{1, 3, 2, 9}, Nesting{2, 4, 3, 10}, Nesting{3, 2, 4, 8},
-                            Nesting{5, 2, 6, 12}, Nesting{4, 5, 5, 13}})
-        bridges.push_back({chain_of(random_ops(rng, 3, 6, 30)), n});
-    return task_of(chains, bridges, false);
+    for (int i = 0; i < 10; ++i)
+        chains.push_back(chain_of(random_ops(rng, 10, 20, 40)));
+    for (;;) {
+        std::vector<std::pair<ChainRec, Nesting>> bridges;
+        for (int b = 0; b < 9; ++b) {
+            const int from = pick(1, 10), to = 1 + (from + pick(0, 8)) % 10;
+            bridges.push_back(
+                {chain_of(random_ops(rng, 10, 20, 40)), Nesting{from, pick(1, 10), to, pick(1, 10)}});
+        }
+        TaskRecord rec = task_of(chains, bridges, false);
+        try {
+            exact::build_network(rec);
+            return rec;
+        } catch (const exact::NetworkError&) {
+        }
+    }
 }
 
-// The stop button stands beside the progress bar while the search runs; pressed, it ends the search
-// with a word of it, no curve, and the window ready for another press.
-TEST(ExactPanel, StopEndsALongSearchAndLeavesThePanelReady) {
+// Nested chains hung on nested chains, beyond what node reduction takes on: its curve takes the MIP
+// tens of seconds.
+TaskRecord long_mip_search() {
+    std::mt19937 rng(59);
+    return exact::testing::random_placement(rng, 10, 10, 9, 10, 20, 40);
+}
+
+struct LongSearch {
+    const char* name;
+    TaskRecord (*task)();
+    exact::ExactMethod method;
+};
+
+class ExactPanelStop : public ::testing::TestWithParam<LongSearch> {};
+
+// The stop button stands beside the progress bar while the search runs; pressed once the search has
+// reported progress, it ends the search with a word of it, no curve, and the window ready for another
+// press.
+TEST_P(ExactPanelStop, EndsALongSearchAndLeavesThePanelReady) {
     Harness h;
     Solution solution;
     solution.status = {1};
-    auto panel = std::make_unique<ExactOptimumPanel>(h.main->state(), long_search_task(), solution, nullptr);
+    const TaskRecord task = GetParam().task();
+    ASSERT_EQ(exact::ExactTask(task, {}).frontier_method().method, GetParam().method);
+    auto panel = std::make_unique<ExactOptimumPanel>(h.main->state(), task, solution, nullptr);
     bool curve = false;
     panel->onCurve = [&curve](const std::vector<exact::FrontierPoint>&) { curve = true; };
     panel->show();
@@ -267,7 +296,10 @@ TEST(ExactPanel, StopEndsALongSearchAndLeavesThePanelReady) {
         EXPECT_TRUE(stop->isVisible());
         EXPECT_TRUE(panel->progress()->isVisible());
         EXPECT_FALSE(panel->button()->isEnabled());
-        QTest::qWait(100);
+        // The bar gains its range with the search's first report of progress.
+        ASSERT_TRUE(
+            test::wait_until([&] { return panel->progress()->maximum() > 0 || !panel->running(); }, 60000));
+        ASSERT_TRUE(panel->running()) << "the search ended before it could be stopped";
         QTest::mouseClick(stop, Qt::LeftButton);
         ASSERT_TRUE(test::wait_until([&] { return !panel->running() && !stop->isVisible(); }, 60000));
         EXPECT_EQ(panel->result()->text().toStdString(),
@@ -283,6 +315,12 @@ TEST(ExactPanel, StopEndsALongSearchAndLeavesThePanelReady) {
     EXPECT_FALSE(curve);
     EXPECT_TRUE(h.notifier.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, ExactPanelStop,
+                         ::testing::Values(LongSearch{"NodeReduction", long_node_reduction,
+                                                      exact::ExactMethod::NodeReduction},
+                                           LongSearch{"Mip", long_mip_search, exact::ExactMethod::Mip}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A bridge solved by node reduction: the bar counts its conditions, one per graph time, to the last.
 TEST(ExactPanel, TheBarCountsTheConditionsOfANodeReduction) {
